@@ -1,0 +1,13 @@
+# Project-wide compile options, applied to our own targets through zedavavo_options.
+add_library(zedavavo_options INTERFACE)
+target_compile_options(zedavavo_options INTERFACE -Wall -Wextra -Wpedantic)
+if(ZEDAVAVO_WERROR)
+  target_compile_options(zedavavo_options INTERFACE -Werror)
+endif()
+if(ZEDAVAVO_SANITIZE)
+  target_compile_options(zedavavo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+  target_link_options(zedavavo_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(zedavavo_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(zedavavo_options INTERFACE ZEDAVAVO_VERSION="${PROJECT_VERSION}")

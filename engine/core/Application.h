@@ -1,0 +1,52 @@
+#pragma once
+// Application: the app's version, opening URLs, network reachability, and the pause / quit notices that the
+// platform layer delivers. Pause and quit reach the components of every live scene and any service hooks
+// (analytics flushes its buffer there).
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Scene;
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+class Application {
+  public:
+    // The project version from the build ("0.1.0").
+    static const std::string& version();
+
+    // Asks the URL opener service to open `url`; false when it could not.
+    static bool OpenURL(const std::string& url);
+    static NetworkReachability internetReachability();
+
+    // Delivered by the platform layer: OnApplicationPause(paused) on components, then the hooks.
+    static void NotifyPause(bool paused);
+    // OnApplicationQuit on components, then the hooks; once per process run.
+    static void NotifyQuit();
+    static bool isPaused() { return paused_; }
+
+    // A request to end the game; the platform's main loop stops after the current frame.
+    static void Quit() { quitRequested_ = true; }
+    static bool quitRequested() { return quitRequested_; }
+
+    // Hooks for services (analytics flushes). Returns an id for RemoveHook.
+    static int AddPauseHook(std::function<void(bool paused)> hook);
+    static int AddQuitHook(std::function<void()> hook);
+    static void RemoveHook(int id);
+
+    // Scenes register themselves to hear pause and quit.
+    static void RegisterScene(Scene& scene);
+    static void UnregisterScene(Scene& scene);
+
+    // Back to the start-of-process state (tests).
+    static void ResetForTests();
+
+  private:
+    static inline bool paused_ = false;
+    static inline bool quitRequested_ = false;
+    static inline bool quitNotified_ = false;
+};
+
+}  // namespace engine

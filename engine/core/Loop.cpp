@@ -1,0 +1,123 @@
+#include "engine/core/Loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+Loop* currentLoop = nullptr;
+}
+
+const char* PhaseName(Phase phase) {
+    static constexpr const char* names[] = {"Input",     "UIEvents",   "FixedUpdate", "Physics",
+                                            "Start",     "Update",     "Tasks",       "Tweens",
+                                            "Animators", "LateUpdate", "Destroy",     "Render"};
+    const auto index = static_cast<std::size_t>(phase);
+    return index < std::size(names) ? names[index] : "?";
+}
+
+Loop::Loop(Scene& scene, PlatformClock& clock) : scene_(scene), clock_(clock) {
+    Time::Reset(&clock);
+    lastClock_ = clock.Now();
+    currentLoop = this;
+}
+
+Loop::~Loop() {
+    if (currentLoop == this) currentLoop = nullptr;
+    if (Time::clock_ == &clock_) Time::Reset(nullptr);
+}
+
+Loop* Loop::current() {
+    return currentLoop;
+}
+
+int Loop::AddHook(Phase phase, std::string name, Hook hook) {
+    const int id = nextHookId_++;
+    hooks_[static_cast<std::size_t>(phase)].push_back(Entry{id, std::move(name), std::move(hook)});
+    return id;
+}
+
+void Loop::RemoveHook(int id) {
+    for (auto& list : hooks_) {
+        list.erase(std::remove_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; }),
+                   list.end());
+    }
+}
+
+void Loop::RunHooks(Phase phase) {
+    const auto& list = hooks_[static_cast<std::size_t>(phase)];
+    for (std::size_t i = 0; i < list.size(); ++i) list[i].hook();
+}
+
+void Loop::RunPhase(Phase phase) {
+    if (onPhase) onPhase(phase);
+    switch (phase) {
+        case Phase::FixedUpdate:
+            scene_.RunFixedUpdate();
+            break;
+        case Phase::Start:
+            scene_.RunStart();
+            break;
+        case Phase::Update:
+            scene_.RunUpdate();
+            break;
+        case Phase::LateUpdate:
+            scene_.RunLateUpdate();
+            break;
+        case Phase::Destroy:
+            scene_.RunDestroys();
+            break;
+        default:
+            break;
+    }
+    RunHooks(phase);
+}
+
+void Loop::RunFrame(float dt) {
+    if (auto* virtualClock = dynamic_cast<VirtualClock*>(&clock_)) virtualClock->Advance(dt);
+    lastClock_ = clock_.Now();
+    currentLoop = this;
+
+    RunPhase(Phase::Input);
+    RunPhase(Phase::UIEvents);
+
+    const float frame = std::clamp(dt, 0.0f, Time::maximumDeltaTime);
+    Time::frameCount_ += 1;
+    Time::unscaledDeltaTime_ = frame;
+    Time::deltaTime_ = frame * Time::timeScale_;
+    Time::time_ += Time::deltaTime_;
+    Time::unscaledTime_ += frame;
+
+    accumulator_ += Time::deltaTime_;
+    const double step = Time::fixedDeltaTime_;
+    int steps = 0;
+    // A small tolerance keeps 50 steps in a second of 60 frames despite float rounding.
+    while (accumulator_ + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
+        Time::inFixedStep_ = true;
+        RunPhase(Phase::FixedUpdate);
+        RunPhase(Phase::Physics);
+        Time::inFixedStep_ = false;
+        accumulator_ -= step;
+        ++steps;
+    }
+    if (accumulator_ >= step)
+        accumulator_ = std::fmod(accumulator_, step);  // drop what a slow frame cannot catch up
+    if (accumulator_ < 0) accumulator_ = 0;
+
+    for (Phase phase : {Phase::Start, Phase::Update, Phase::Tasks, Phase::Tweens, Phase::Animators,
+                        Phase::LateUpdate, Phase::Destroy, Phase::Render}) {
+        RunPhase(phase);
+    }
+}
+
+void Loop::RunFrameFromClock() {
+    const double now = clock_.Now();
+    RunFrame(static_cast<float>(now - lastClock_));
+}
+
+}  // namespace engine

@@ -1,0 +1,312 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Scene::Scene() {
+    Application::RegisterScene(*this);
+}
+
+Scene::~Scene() {
+    Clear();
+    Application::UnregisterScene(*this);
+}
+
+GameObject& Scene::Adopt(std::unique_ptr<GameObject> owned, Transform* parent) {
+    GameObject& object = *owned;
+    object.sceneIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    if (buildDepth_ > 0) {
+        object.building_ = true;
+        built_.push_back(&object);
+    }
+    Transform& t = object.transform();
+    if (parent) {
+        t.parent_ = parent;
+        parent->children_.push_back(&t);
+    } else {
+        roots_.push_back(&object);
+    }
+    return object;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+    if (!prefab.valid()) {
+        Log::Error("Instantiate: prefab '{0}' has no builder; an empty object stands in for it",
+                   prefab.name());
+        return CreateGameObject(prefab.name(), parent);
+    }
+    ++buildDepth_;
+    GameObject& root = prefab.builder_(*this, parent);
+    if (--buildDepth_ > 0) return root;
+
+    std::vector<GameObject*> batch;
+    batch.swap(built_);
+    std::vector<GameObject*> tops;
+    for (GameObject* object : batch) {
+        const Transform* p = object->transform().parent();
+        if (!p || !p->gameObject().building_) tops.push_back(object);
+    }
+    for (GameObject* object : batch) object->building_ = false;
+    std::vector<Ref<GameObject>> live(tops.begin(), tops.end());
+    for (const Ref<GameObject>& top : live) {
+        if (top && top->activeInHierarchy()) Activate(*top);
+    }
+    return root;
+}
+
+void Scene::OnComponentAdded(Component& component) {
+    GameObject& object = component.gameObject();
+    if (object.building_ || !object.activeInHierarchy()) return;
+    WakeComponent(component);
+    if (component.enabled_) EnableComponent(component);
+}
+
+void Scene::OnComponentEnabledChanged(Component& component) {
+    GameObject& object = component.gameObject();
+    if (object.building_ || !component.awoken_ || component.pendingDestroy_ || !object.activeInHierarchy())
+        return;
+    if (component.enabled_) {
+        EnableComponent(component);
+    } else {
+        DisableComponent(component);
+    }
+}
+
+void Scene::OnActiveInHierarchyChanged(GameObject& object, bool nowActive) {
+    if (nowActive) {
+        Activate(object);
+    } else {
+        Deactivate(object);
+    }
+}
+
+void Scene::OnParentChanged(GameObject& object, bool wasActive) {
+    auto at = std::find(roots_.begin(), roots_.end(), &object);
+    if (object.transform().parent()) {
+        if (at != roots_.end()) roots_.erase(at);
+    } else if (at == roots_.end()) {
+        roots_.push_back(&object);
+    }
+    const bool nowActive = object.activeInHierarchy();
+    if (wasActive != nowActive) OnActiveInHierarchyChanged(object, nowActive);
+}
+
+int Scene::RootIndex(const GameObject& object) const {
+    auto at = std::find(roots_.begin(), roots_.end(), &object);
+    return at == roots_.end() ? -1 : static_cast<int>(at - roots_.begin());
+}
+
+void Scene::Activate(GameObject& object) {
+    if (object.building_) return;
+    // Index loops: callbacks may add components and children; waking and enabling are idempotent.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        if (!object.activeInHierarchy()) return;  // a callback deactivated it again
+        Component& c = *object.components_[i];
+        if (c.pendingDestroy_) continue;
+        WakeComponent(c);
+        if (c.enabled_) EnableComponent(c);
+    }
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) {
+        GameObject& go = child->gameObject();
+        if (go.activeSelf_ && object.activeInHierarchy()) Activate(go);
+    }
+}
+
+void Scene::Deactivate(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        ++c.deactivations_;
+        DisableComponent(c);
+    }
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) {
+        if (child->gameObject().activeSelf_) Deactivate(child->gameObject());
+    }
+}
+
+void Scene::WakeComponent(Component& c) {
+    if (c.awoken_) return;
+    c.awoken_ = true;
+    if (c.callbacks_ & kAwakeBit) c.Awake();
+}
+
+void Scene::EnableComponent(Component& c) {
+    if (c.enableDispatched_) return;
+    c.enableDispatched_ = true;
+    if (c.callbacks_ & kOnEnableBit) c.OnEnable();
+    if (c.enableDispatched_) JoinLists(c);
+}
+
+void Scene::DisableComponent(Component& c) {
+    if (!c.enableDispatched_) return;
+    c.enableDispatched_ = false;
+    LeaveLists(c);
+    if (c.callbacks_ & kOnDisableBit) c.OnDisable();
+}
+
+void Scene::JoinLists(Component& c) {
+    if (c.callbacks_ & kOnApplicationPauseBit) pause_.Add(c);
+    if (c.callbacks_ & kOnApplicationQuitBit) quit_.Add(c);
+    if (!c.started_) {
+        if (!c.queuedForStart_) {
+            c.queuedForStart_ = true;
+            startQueue_.emplace_back(c);
+        }
+        return;
+    }
+    if (c.callbacks_ & kUpdateBit) update_.Add(c);
+    if (c.callbacks_ & kLateUpdateBit) lateUpdate_.Add(c);
+    if (c.callbacks_ & kFixedUpdateBit) fixedUpdate_.Add(c);
+}
+
+void Scene::LeaveLists(Component& c) {
+    if (c.callbacks_ & kOnApplicationPauseBit) pause_.Remove(c);
+    if (c.callbacks_ & kOnApplicationQuitBit) quit_.Remove(c);
+    if (c.callbacks_ & kUpdateBit) update_.Remove(c);
+    if (c.callbacks_ & kLateUpdateBit) lateUpdate_.Remove(c);
+    if (c.callbacks_ & kFixedUpdateBit) fixedUpdate_.Remove(c);
+}
+
+void Scene::RunStart() {
+    starting_.swap(startQueue_);
+    for (std::size_t i = 0; i < starting_.size(); ++i) {
+        Component* c = starting_[i].get();
+        if (!c) continue;
+        c->queuedForStart_ = false;
+        if (!c->enableDispatched_ || c->started_) continue;
+        c->started_ = true;
+        if (c->callbacks_ & kStartBit) c->Start();
+        if (!c->enableDispatched_) continue;
+        if (c->callbacks_ & kUpdateBit) update_.Add(*c);
+        if (c->callbacks_ & kLateUpdateBit) lateUpdate_.Add(*c);
+        if (c->callbacks_ & kFixedUpdateBit) fixedUpdate_.Add(*c);
+    }
+    starting_.clear();
+}
+
+void Scene::RunUpdate() {
+    update_.ForEach([](Component& c) { c.Update(); });
+}
+
+void Scene::RunLateUpdate() {
+    lateUpdate_.ForEach([](Component& c) { c.LateUpdate(); });
+}
+
+void Scene::RunFixedUpdate() {
+    fixedUpdate_.ForEach([](Component& c) { c.FixedUpdate(); });
+}
+
+void Scene::DispatchApplicationPause(bool paused) {
+    pause_.ForEach([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::DispatchApplicationQuit() {
+    quit_.ForEach([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Scene::Destroy(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        if (go->pendingDestroy_) return;
+        go->pendingDestroy_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(&object)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Warning("Destroy: a Transform cannot be destroyed on its own; destroy '{0}' instead",
+                         c->gameObject().name());
+            return;
+        }
+        if (c->pendingDestroy_) return;
+        c->pendingDestroy_ = true;
+    }
+    destroyQueue_.emplace_back(object);
+}
+
+void Scene::DestroyImmediate(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        DestroyGameObjectNow(*go);
+    } else if (auto* c = dynamic_cast<Component*>(&object)) {
+        DestroyComponentNow(*c);
+    }
+}
+
+void Scene::RunDestroys() {
+    // Index loop: OnDestroy may destroy more, and those go in the same pass.
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        Object* object = destroyQueue_[i].get();
+        if (!object) continue;
+        DestroyImmediate(*object);
+    }
+    destroyQueue_.clear();
+}
+
+void Scene::DestroyGameObjectNow(GameObject& object) {
+    Ref<GameObject> alive(object);
+    object.pendingDestroy_ = true;
+    if (object.activeInHierarchy()) Deactivate(object);
+    // Only awoken components hear OnDestroy; mark them all first so nothing re-enters them.
+    std::vector<GameObject*> subtree{&object};
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        GameObject& go = *subtree[i];
+        go.pendingDestroy_ = true;
+        for (const auto& c : go.components_) c->pendingDestroy_ = true;
+        for (Transform* child : go.transform().children()) subtree.push_back(&child->gameObject());
+    }
+    for (GameObject* go : subtree) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            if (c.awoken_ && (c.callbacks_ & kOnDestroyBit)) c.OnDestroy();
+        }
+    }
+    if (!alive) return;
+    if (Transform* parent = object.transform().parent()) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform()));
+    } else if (auto at = std::find(roots_.begin(), roots_.end(), &object); at != roots_.end()) {
+        roots_.erase(at);
+    }
+    Free(object);
+}
+
+void Scene::Free(GameObject& object) {
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) Free(child->gameObject());
+    const std::size_t index = object.sceneIndex_;
+    if (index + 1 != objects_.size()) {
+        std::swap(objects_[index], objects_.back());
+        objects_[index]->sceneIndex_ = index;
+    }
+    objects_.pop_back();  // frees the object and its components; every Ref reads null from now on
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+    if (dynamic_cast<Transform*>(&c)) return;
+    c.pendingDestroy_ = true;
+    DisableComponent(c);
+    if (c.awoken_ && (c.callbacks_ & kOnDestroyBit)) c.OnDestroy();
+    auto& owned = c.gameObject().components_;
+    auto at = std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &c; });
+    if (at != owned.end()) owned.erase(at);
+}
+
+void Scene::Clear() {
+    while (!roots_.empty()) DestroyGameObjectNow(*roots_.back());
+    destroyQueue_.clear();
+    startQueue_.clear();
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    GameObject* best = nullptr;
+    for (const auto& object : objects_) {
+        if (object->name() == name && (!best || object->GetInstanceID() < best->GetInstanceID())) {
+            best = object.get();
+        }
+    }
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+// Scene: owns every GameObject and runs their lifecycle. The frame loop calls the Run* phases; everything
+// else is the API game code uses (create, instantiate, destroy).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/CallbackList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Scene {
+  public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // A new active object under `parent` (a root when null), with a Transform of type TransformT.
+    template <typename TransformT = Transform>
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr) {
+        return Adopt(std::make_unique<GameObject>(*this, std::move(name), std::make_unique<TransformT>()),
+                     parent);
+    }
+
+    // Builds the prefab under `parent`, then walks the new objects in pre-order: Awake, then OnEnable, for
+    // each component of an active object. Nested instantiation inside a builder joins the outer walk.
+    GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+
+    // Deferred to the end of the frame: OnDisable (when enabled and active), OnDestroy, then freed, for the
+    // object and its subtree (or the one component). Destroying twice is harmless; a Transform cannot be
+    // destroyed on its own (destroy its GameObject).
+    void Destroy(Object& object);
+    // The same at once. For tools and tests; never from a callback of the subtree being destroyed.
+    void DestroyImmediate(Object& object);
+    // Destroys every object at once (end of a test, end of the game).
+    void Clear();
+
+    std::vector<GameObject*> roots() const { return roots_; }
+    std::size_t objectCount() const { return objects_.size(); }
+    // First object of that name, active or not, in creation order; null when there is none.
+    GameObject* Find(std::string_view name) const;
+
+    // Phases of the frame loop.
+    void RunFixedUpdate();
+    void RunStart();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunDestroys();
+    void DispatchApplicationPause(bool paused);
+    void DispatchApplicationQuit();
+
+    // How many components receive each per-frame callback now (benchmarks and tests).
+    std::size_t updateReceivers() const { return update_.size(); }
+
+  private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    GameObject& Adopt(std::unique_ptr<GameObject> object, Transform* parent);
+    void OnComponentAdded(Component& component);
+    void OnActiveInHierarchyChanged(GameObject& object, bool nowActive);
+    void OnParentChanged(GameObject& object, bool wasActive);
+    void OnComponentEnabledChanged(Component& component);
+    int RootIndex(const GameObject& object) const;
+
+    void Activate(GameObject& object);
+    void Deactivate(GameObject& object);
+    void WakeComponent(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void JoinLists(Component& component);
+    void LeaveLists(Component& component);
+    void DestroyGameObjectNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void Free(GameObject& object);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> starting_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<GameObject*> built_;
+    int buildDepth_ = 0;
+
+    CallbackList update_;
+    CallbackList lateUpdate_;
+    CallbackList fixedUpdate_;
+    CallbackList pause_;
+    CallbackList quit_;
+};
+
+}  // namespace engine
