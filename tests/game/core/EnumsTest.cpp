@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Scene.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/Enums.h"
 #include "game/core/Tags.h"
@@ -48,10 +49,16 @@ TEST(Enums, NumbersAndNamesAreFixed) {
     EXPECT_FALSE(TryParse("third", parsed));
 }
 
-TEST(Tags, AreExactAndCaseSensitive) {
-    EXPECT_EQ(Tags::Player, "Player");
-    EXPECT_EQ(Tags::DestructionBarrier, "DestructionBarrier");
-    EXPECT_NE(std::string_view("player"), Tags::Player);
+TEST(Tags, TagTestsAreExactAndCaseSensitive) {
+    engine::Scene scene;
+    engine::GameObject& rider = scene.CreateGameObject("rider");
+    rider.SetTag("Player");
+    EXPECT_TRUE(rider.CompareTag(Tags::Player));
+    rider.SetTag("player");
+    EXPECT_FALSE(rider.CompareTag(Tags::Player));
+    rider.SetTag("DestructionBarrier");
+    EXPECT_TRUE(rider.CompareTag(Tags::DestructionBarrier));
+    EXPECT_FALSE(rider.CompareTag(Tags::Barrier));
 }
 
 TEST(DependencyContainer, StartsWithItsInitialValues) {
