@@ -198,8 +198,11 @@ bool SqlitePrefs::MoveAside() {
     std::filesystem::path target;
     std::error_code error;
     for (int attempt = 0;; ++attempt) {
+        std::string suffix = ".damaged-";
+        suffix += stamp;
+        if (attempt > 0) suffix.append("-").append(std::to_string(attempt));
         target = file_;
-        target += ".damaged-" + stamp + (attempt ? "-" + std::to_string(attempt) : "");
+        target += suffix;
         if (!std::filesystem::exists(target, error)) break;
     }
     for (const char* suffix : kCompanionSuffixes) {
