@@ -1,6 +1,7 @@
 #include "game/profile/JsonDateTime.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -9,16 +10,13 @@ JsonDateTime::DateTime JsonDateTime::ToDateTime() const {
     return DateTime(Ticks(clamped - kUnixEpochValue));
 }
 
-JsonDateTime JsonDateTime::FromDateTime(DateTime _dateTime) {
-    const std::int64_t sinceUnixEpoch = _dateTime.time_since_epoch().count();
+JsonDateTime JsonDateTime::FromTicksSinceUnixEpoch(std::int64_t _ticks) {
     // Far moments would overflow the count: before 1601 there is no file time, after it the count saturates.
-    if (sinceUnixEpoch < -kUnixEpochValue) return JsonDateTime(0);
-    if (sinceUnixEpoch > INT64_MAX - kUnixEpochValue) return JsonDateTime(INT64_MAX);
-    return JsonDateTime(sinceUnixEpoch + kUnixEpochValue);
-}
-
-JsonDateTime JsonDateTime::FromDateTime(std::chrono::system_clock::time_point _dateTime) {
-    return FromDateTime(std::chrono::time_point_cast<Ticks>(_dateTime));
+    if (_ticks < -kUnixEpochValue) return JsonDateTime(0);
+    if (_ticks > std::numeric_limits<std::int64_t>::max() - kUnixEpochValue) {
+        return JsonDateTime(std::numeric_limits<std::int64_t>::max());
+    }
+    return JsonDateTime(_ticks + kUnixEpochValue);
 }
 
 }  // namespace game

@@ -29,13 +29,19 @@ class JsonDateTime {
     // The date-time `value` intervals after 1601-01-01 00:00:00 UTC. A stored value outside 1601..9999 (only
     // a damaged or edited save holds one) reads as the nearest end of that range.
     DateTime ToDateTime() const;
-    // The file-time count of a UTC moment (system_clock counts UTC); moments before 1601 give 0.
-    static JsonDateTime FromDateTime(DateTime _dateTime);
-    static JsonDateTime FromDateTime(std::chrono::system_clock::time_point _dateTime);
+    // The file-time count of a UTC moment (system_clock counts UTC), at any resolution of that clock; moments
+    // before 1601 give 0.
+    template <typename Duration>
+    static JsonDateTime FromDateTime(std::chrono::time_point<std::chrono::system_clock, Duration> _dateTime) {
+        return FromTicksSinceUnixEpoch(
+            std::chrono::time_point_cast<Ticks>(_dateTime).time_since_epoch().count());
+    }
 
     friend bool operator==(const JsonDateTime&, const JsonDateTime&) = default;
 
   private:
+    static JsonDateTime FromTicksSinceUnixEpoch(std::int64_t _ticks);
+
     std::int64_t value = 0;
 };
 

@@ -12,7 +12,7 @@ using std::chrono::system_clock;
 
 TEST(JsonDateTime, FileTimeCountOfKnownMoments) {
     // 2024-01-01 00:00:00 UTC is 1704067200 s after 1970.
-    const system_clock::time_point newYear2024{seconds(1704067200)};
+    const std::chrono::sys_seconds newYear2024{seconds(1704067200)};  // any resolution of the clock
     EXPECT_EQ(JsonDateTime::FromDateTime(newYear2024).Value(), 133485408000000000);
     EXPECT_EQ(JsonDateTime(133485408000000000).ToDateTime().time_since_epoch(), seconds(1704067200));
 
