@@ -11,3 +11,10 @@ if(ZEDAVAVO_SANITIZE)
 endif()
 target_include_directories(zedavavo_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(zedavavo_options INTERFACE ZEDAVAVO_VERSION="${PROJECT_VERSION}")
+if(ZEDAVAVO_FUZZ)
+  # Coverage feedback and sanitizers in every library of ours, so that the fuzzers see into them; the fuzz
+  # targets themselves link libFuzzer (fuzz/CMakeLists.txt).
+  target_compile_options(zedavavo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(zedavavo_options INTERFACE -fsanitize=address,undefined)
+endif()
