@@ -17,9 +17,10 @@ namespace {
 using engine::AudioClip;
 
 TEST(SdlMixerAudioTest, OneMixerChannelPerVoiceGrowingWithTheSources) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // SDL's silent driver unless the runner chose another
     std::string error;
     auto audio = engine::SdlMixerAudio::Open(error);
-    if (!audio) GTEST_SKIP() << "no audio device even on the dummy driver: " << error;
+    ASSERT_TRUE(audio) << error;
     EXPECT_EQ(audio->mixerChannels(), 0);
     const int a = audio->AddVoice();
     const int b = audio->AddVoice();
