@@ -128,6 +128,7 @@ Signal Brass(int midi, double seconds) {
         SawPartials(14));
     LowPass(s, 3200.0);
     Shape(s, [seconds](double t) { return std::min(t / 0.02, 1.0) * std::exp(-2.0 * t / seconds); });
+    FadeEdges(s, 0.0, 0.03);
     return s;
 }
 
@@ -150,6 +151,7 @@ Signal Lose() {
     for (int i = 0; i < 3; ++i) {
         Signal n = Tone(0.32, Constant(Pitch(notes[i])), SquarePartials(7));
         Shape(n, [](double t) { return std::min(t / 0.02, 1.0) * (1.0 - 0.6 * t / 0.32); });
+        FadeEdges(n, 0.0, 0.03);  // each step ends softly, not with a click
         MixInto(s, n, 0.35 * i);
     }
     Signal last = Tone(
@@ -167,9 +169,11 @@ Signal Start() {
     // A rising whoosh that lands on a bright beep: go.
     Signal whoosh = Noise(0.5, 41);
     LowPass(whoosh, 3000.0);
-    Shape(whoosh, [](double t) { return (t / 0.5) * (t / 0.5); });
+    // Swells to the beep, then dies in 40 ms rather than stopping dead.
+    Shape(whoosh, [](double t) { return (t / 0.5) * (t / 0.5) * std::min(1.0, (0.5 - t) / 0.04); });
     Signal sweep = Tone(0.5, Glide(200.0, 800.0, 0.5), SawPartials(5));
     Shape(sweep, [](double t) { return 0.4 * t / 0.5; });
+    FadeEdges(sweep, 0.0, 0.04);
     MixInto(whoosh, sweep, 0.0);
     Signal beep = Tone(0.3, Constant(Pitch(84)), {1.0, 0.0, 0.2});
     Shape(beep, Pluck(0.003, 0.3));
