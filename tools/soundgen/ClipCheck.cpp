@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <vector>
 
 namespace soundgen {
 
 namespace {
+constexpr std::size_t kSeamWindow = 441;  // 10 ms of steps either side of the seam
+
 double ToDb(double level) {
     return level > 0.0 ? 20.0 * std::log10(level) : -200.0;
 }
@@ -28,17 +28,23 @@ ClipMeasure Measure(const engine::AudioClip& clip) {
     m.peakDb = ToDb(peak);
     m.rmsDb = ToDb(s.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(s.size())));
 
+    // A click is a jump in value: it shows as a spike of the second difference (x[i+1] - 2x[i] + x[i-1]),
+    // which stays small wherever the signal moves smoothly, however steep. Compared at the two frames that
+    // touch the seam with the same measure over 10 ms on either side, the loop wrapping from the last frame
+    // to the first.
     const std::size_t frames = clip.frames();
-    if (frames < 2) return m;
-    std::vector<int> steps;
-    steps.reserve(s.size());
-    for (std::size_t i = channels; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - channels]));
-    const auto at = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
-    std::nth_element(steps.begin(), at, steps.end());
-    int seam = 0;
-    for (std::size_t c = 0; c < channels; ++c)
-        seam = std::max(seam, std::abs(s[c] - s[(frames - 1) * channels + c]));
-    m.seamRatio = *at > 0 ? static_cast<double>(seam) / *at : (seam > 0 ? 1e9 : 0.0);
+    if (frames < 2 * kSeamWindow + 2) return m;
+    for (std::size_t c = 0; c < channels; ++c) {
+        const auto at = [&](std::size_t frame) {
+            return static_cast<double>(s[(frame % frames) * channels + c]);
+        };
+        const auto bend = [&](std::size_t frame) { return at(frame + 1) - 2.0 * at(frame) + at(frame - 1); };
+        double sum = 0.0;
+        for (std::size_t i = frames - kSeamWindow; i <= frames + kSeamWindow; ++i) sum += bend(i) * bend(i);
+        const double localRms = std::sqrt(sum / (2.0 * kSeamWindow + 1.0));
+        const double seam = std::max(std::fabs(bend(frames - 1)), std::fabs(bend(frames)));
+        m.seamRatio = std::max(m.seamRatio, localRms > 0.0 ? seam / localRms : (seam > 0.0 ? 1e9 : 0.0));
+    }
     return m;
 }
 

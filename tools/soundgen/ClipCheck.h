@@ -1,6 +1,7 @@
 #pragma once
-// Measures a rendered clip the way the README's table reports it, and judges it: no sample at full scale
-// (clipped), and for a loop, a seam from its last frame to its first no larger than the clip's own steps.
+// Measures a rendered clip the way the README's table reports it: length, peak and RMS level, samples at
+// full scale (clipped), and for loops how the step from the last frame to the first compares with the steps
+// around it.
 
 #include <string>
 
@@ -13,8 +14,8 @@ struct ClipMeasure {
     double peakDb = 0.0;
     double rmsDb = 0.0;
     long long clippedSamples = 0;
-    // Largest step from the last frame to the first, over the 99.9th percentile of the clip's own
-    // frame-to-frame steps: at most 1 means the seam is no bigger than the signal's ordinary movement.
+    // The second difference at the seam over its RMS in the 10 ms on either side (largest over the
+    // channels): near 1 the seam moves like the signal around it; a click is many times larger.
     double seamRatio = 0.0;
 };
 

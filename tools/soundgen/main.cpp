@@ -21,6 +21,9 @@ constexpr double kMusicRmsDb = -20.0;
 constexpr double kMusicPeakDb = -1.0;
 constexpr double kMelodyMinSeconds = 30.0;
 constexpr double kMelodyMaxSeconds = 60.0;
+// A seam that bends up to four times as sharply as the signal around it (in RMS) is ordinary movement, not a
+// click; a jump of even a few percent of full scale in a hum scores in the hundreds.
+constexpr double kMaxSeamRatio = 4.0;
 
 struct Expected {
     const char* stem;
@@ -89,7 +92,7 @@ int Check(const std::string& dir) {
             std::fprintf(stderr, "check: %s is clipped\n", e.stem);
             ++failures;
         }
-        if (e.loops && m.seamRatio > 1.0) {
+        if (e.loops && m.seamRatio > kMaxSeamRatio) {
             std::fprintf(stderr, "check: %s clicks at its loop seam (%.2f)\n", e.stem, m.seamRatio);
             ++failures;
         }
