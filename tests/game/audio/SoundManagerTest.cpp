@@ -66,6 +66,18 @@ TEST_F(SoundManagerTest, EachSwitchGovernsItsOwnSounds) {
     }
 }
 
+TEST_F(SoundManagerTest, OneShotsPlayingWhenTheSwitchGoesOffPlayToTheirEnd) {
+    for (const auto& source : manager->audioSourceObjects()) source->dellayToCheskSoundMs = 100;
+    SoundManager::PlaySomeSoundOnce.Raise(SoundType::PickUpCoin);
+    game::AudioSourceObject* coin = SourceOf(SoundType::PickUpCoin);
+    ASSERT_NE(coin, nullptr);
+    SoundManager::CanPlaySounds = false;
+    Wait(250);
+    EXPECT_TRUE(coin->audioSource->isPlaying()) << "0.25 s into a 0.3 s coin";
+    Wait(50);
+    EXPECT_FALSE(coin->IsBusy) << "freed by the source's own 100 ms poll at 0.3 s, not at the default 0.5 s";
+}
+
 TEST_F(SoundManagerTest, MusicOffStopsTheMelodyWithinOneIntervalAndOnAgainRestartsIt) {
     SoundManager::PlaySomeSoundContinuous.Raise(SoundType::MainMelody, Always());
     game::AudioSourceObject* source = SourceOf(SoundType::MainMelody);
