@@ -10,7 +10,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace {
 
@@ -43,6 +45,29 @@ TEST(SdlMixerAudioTest, OneMixerChannelPerVoiceGrowingWithTheSources) {
     EXPECT_FALSE(audio->IsPlaying(a));
     EXPECT_TRUE(audio->IsPlaying(c));
     EXPECT_FALSE(audio->IsPlaying(99)) << "a voice never handed out";
+}
+
+TEST(SdlMixerAudioTest, EverySourceAddedToTheSceneGetsItsOwnMixerChannel) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string error;
+    auto opened = engine::SdlMixerAudio::Open(error);
+    ASSERT_TRUE(opened) << error;
+    engine::SdlMixerAudio& audio = *opened;
+    engine::Audio::Use(std::move(opened));
+    {
+        engine::Scene scene;
+        std::vector<engine::AudioSource*> sources;
+        for (int i = 0; i < 12; ++i)
+            sources.push_back(&scene.CreateGameObject("source").AddComponent<engine::AudioSource>());
+        EXPECT_EQ(audio.mixerChannels(), 12);
+        sources[11]->SetClip(AudioClip::Create("tick", 8000, 1, std::vector<std::int16_t>(8000, 100)));
+        sources[11]->Play();
+        EXPECT_TRUE(sources[11]->isPlaying());
+        EXPECT_FALSE(sources[10]->isPlaying());
+        scene.Clear();
+        EXPECT_EQ(audio.voiceCount(), 0) << "destroyed sources give their channels back";
+    }
+    engine::Audio::Use(nullptr);
 }
 
 TEST(SdlMixerAudioTest, WithoutADeviceTheGameFallsBackToHeadlessWithAWarning) {
