@@ -1,0 +1,23 @@
+#pragma once
+// The game's sound catalogue and the sound manager's place in the scene. The clips are WAV files that the
+// build renders (tools/soundgen) into the build tree; they are read once at start-up.
+
+#include <string>
+
+#include "engine/core/Scene.h"
+#include "game/audio/SoundManager.h"
+#include "game/audio/SoundsStorage.h"
+
+namespace content {
+
+// Where the build put the rendered sounds.
+std::string SoundDirectory();
+
+// One entry per sound type with its volume and clip variants, read from `directory`. A missing or damaged
+// file is logged as a warning and its variant left out; an entry left without clips plays nothing.
+game::SoundsStorage LoadSoundCatalogue(const std::string& directory);
+
+// Creates the "Audio" parent and the sound manager playing from `catalogue`, which must outlive it.
+game::SoundManager& BuildSoundManager(engine::Scene& scene, const game::SoundsStorage& catalogue);
+
+}  // namespace content

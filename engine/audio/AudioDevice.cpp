@@ -1,0 +1,27 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool AudioDevice::OpenOrFallBack() {
+    Audio::Use(nullptr);  // a previous device must be closed before the next opens
+    std::string error;
+    if (auto device = SdlMixerAudio::Open(error)) {
+        Audio::Use(std::move(device));
+        return true;
+    }
+    Log::Warning("Audio: no audio device opened ({0}); the game runs without sound", error);
+    Audio::Use(std::make_unique<HeadlessAudio>());
+    return false;
+}
+
+void AudioDevice::Close() {
+    Audio::Use(std::make_unique<HeadlessAudio>());
+}
+
+}  // namespace engine
