@@ -249,7 +249,8 @@ void TweenSystem::Rewind(TweenRecord& r) {
 }
 
 void TweenSystem::CompleteRecord(TweenRecord& r) {
-    if (r.loops < 0) return;
+    // Completing again from inside its own completion callbacks does nothing more.
+    if (r.loops < 0 || r.completed) return;
     if (r.TargetGone()) {
         Release(r, false);
         return;

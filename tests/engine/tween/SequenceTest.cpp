@@ -146,6 +146,26 @@ TEST_F(SequenceTest, CompletingAFlightEarlyRunsItsCompletionOnceAndLeavesTheEndP
     }
 }
 
+TEST_F(SequenceTest, CompletingAgainFromTheCompletionActionDoesNothingMore) {
+    // The camera's arrival action may request a new camera pose, which completes the running flight first.
+    int arrivals = 0, kills = 0, updates = 0;
+    Sequence flight;
+    flight = Tweens::CreateSequence()
+                 .Append(engine::DoMove(transform, {0, 0, 5}, 1.5f))
+                 .OnUpdate([&] { ++updates; })
+                 .OnComplete([&] {
+                     ++arrivals;
+                     flight.Complete();
+                 })
+                 .OnKill([&] { ++kills; });
+    f.Run(3, 0.1f);
+    flight.Complete();
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(updates, 4);
+    EXPECT_FALSE(flight.IsActive());
+}
+
 TEST_F(SequenceTest, AFlightToWhereItAlreadyIsStillTakesItsDuration) {
     float arrivedAt = -1.0f;
     Tweens::CreateSequence()
