@@ -274,26 +274,26 @@ void TweenSystem::Kill(TweenId id) {
 }
 
 int TweenSystem::CompleteTarget(const void* key) {
-    CallGuard guard(*this);
-    int affected = 0;
-    const std::size_t count = order_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        TweenRecord* r = Find(order_[i]);
-        if (!r || r->nested || r->target != key || r->loops < 0) continue;
-        CompleteRecord(*r);
-        ++affected;
-    }
-    return affected;
+    return ForTarget(key, /*completing=*/true);
 }
 
 int TweenSystem::KillTarget(const void* key) {
+    return ForTarget(key, /*completing=*/false);
+}
+
+int TweenSystem::ForTarget(const void* key, bool completing) {
     CallGuard guard(*this);
     int affected = 0;
+    // Records made by the callbacks of these are not looked at.
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenRecord* r = Find(order_[i]);
-        if (!r || r->nested || r->target != key) continue;
-        Release(*r, true);
+        if (!r || r->nested || r->target != key || (completing && r->loops < 0)) continue;
+        if (completing) {
+            CompleteRecord(*r);
+        } else {
+            Release(*r, true);
+        }
         ++affected;
     }
     return affected;

@@ -62,6 +62,7 @@ class TweenSystem {
     void Rewind(TweenRecord& sequence);
     void Startup(TweenRecord& r);
     void CompleteRecord(TweenRecord& r);
+    int ForTarget(const void* key, bool completing);
     void Release(TweenRecord& r, bool runOnKill);
     void Flush();
 
