@@ -103,7 +103,7 @@ void TweenSystem::Update(float scaledDeltaTime, float unscaledDeltaTime) {
     CallGuard guard(*this);
     // Records created during this update start at the next one.
     const std::size_t count = order_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < order_.size(); ++i) {
         TweenRecord* r = Find(order_[i]);
         if (!r || r->nested) continue;
         if (r->TargetGone()) {
@@ -133,11 +133,15 @@ void TweenSystem::Update(float scaledDeltaTime, float unscaledDeltaTime) {
 
 void TweenSystem::Startup(TweenRecord& r) {
     r.started = true;
-    if (!r.isSequence && !r.TargetGone()) CaptureStart(r.track);
+    if (!r.isSequence) CaptureStart(r.track);
     Fire(r, r.generation, r.onStart);
 }
 
 void TweenSystem::Goto(TweenRecord& r, double to) {
+    if (r.TargetGone()) {  // an item whose target was destroyed: inert, no setter and no callback
+        r.time = to;
+        return;
+    }
     const std::uint32_t generation = r.generation;
     if (!r.started) {
         Startup(r);
@@ -193,7 +197,7 @@ void TweenSystem::MoveInPass(TweenRecord& r, double position) {
     const double local = backwards ? r.duration - position : position;
     if (r.isSequence) {
         MoveItems(r, local);
-    } else if (!r.TargetGone()) {
+    } else {
         const float linear = r.duration > 0.0 ? static_cast<float>(local) / static_cast<float>(r.duration)
                                               : (backwards ? 0.0f : 1.0f);
         ApplyProgress(r.track, engine::ApplyEase(r.ease, linear));

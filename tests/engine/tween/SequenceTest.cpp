@@ -263,6 +263,24 @@ TEST_F(SequenceTest, KillAndCompleteActOnTheWholeNotOnItems) {
     EXPECT_EQ(Tweens::ActiveCount(), 0u);
 }
 
+TEST_F(SequenceTest, AnItemWhoseTargetIsDestroyedGoesQuietAndTheSequenceGoesOn) {
+    engine::GameObject& coin = f.scene.CreateGameObject("coin");
+    engine::Transform& other = f.scene.CreateGameObject("other").transform();
+    int coinUpdates = 0, completions = 0;
+    Tweens::CreateSequence()
+        .Append(engine::DoMove(coin.transform(), {0, 0, 1}, 1.0f).OnUpdate([&] { ++coinUpdates; }))
+        .Join(engine::DoMove(other, {0, 0, 1}, 1.0f))
+        .OnComplete([&] { ++completions; });
+    f.Run(2, 0.1f);
+    f.scene.Destroy(coin);
+    f.Run(1, 0.1f);
+    const int updatesBefore = coinUpdates;
+    f.Run(10, 0.1f);
+    EXPECT_EQ(coinUpdates, updatesBefore);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(other.position(), Vector3(0, 0, 1));
+}
+
 TEST_F(SequenceTest, RefusesItemsOnceStartedOrAlreadyPlaced) {
     engine::LogCapture log;
     float a = 0.0f, b = 0.0f;
