@@ -90,8 +90,9 @@ TEST_F(RoutineTest, StopRoutinesStopsOnlyThatOwnersRoutines) {
     EXPECT_EQ(other.ticks, 3);
 
     // Called from inside one of the owner's routines, that routine ends at its next wait.
+    const std::size_t live = engine::TaskScheduler::LiveCount();  // other's routine
     engine::StartRoutine(ticker, ticker.StopOwnRoutinesThenWait());
-    EXPECT_EQ(engine::TaskScheduler::LiveCount(), 1u);
+    EXPECT_EQ(engine::TaskScheduler::LiveCount(), live);
     f.Run(2, 0.1f);
     EXPECT_EQ(ticker.ticks, 1);
 }
