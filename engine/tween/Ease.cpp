@@ -9,16 +9,21 @@ namespace engine {
 
 namespace {
 
-// The usual closed forms (Penner's), written for t in [0, 1].
+// The usual closed forms (Penner's), written for t in [0, 1]. Integer powers by multiplication: std::pow is
+// the most expensive part of a tween's update otherwise.
+float Power(float t, int power) {
+    float result = 1.0f;
+    for (int i = 0; i < power; ++i) result *= t;
+    return result;
+}
 float InPower(float t, int power) {
-    return std::pow(t, static_cast<float>(power));
+    return Power(t, power);
 }
 float OutPower(float t, int power) {
-    return 1.0f - std::pow(1.0f - t, static_cast<float>(power));
+    return 1.0f - Power(1.0f - t, power);
 }
 float InOutPower(float t, int power) {
-    const float p = static_cast<float>(power);
-    return t < 0.5f ? std::pow(2.0f, p - 1.0f) * std::pow(t, p) : 1.0f - std::pow(-2.0f * t + 2.0f, p) / 2.0f;
+    return t < 0.5f ? Power(2.0f, power - 1) * Power(t, power) : 1.0f - Power(-2.0f * t + 2.0f, power) / 2.0f;
 }
 
 float OutBounce(float t) {

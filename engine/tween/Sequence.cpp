@@ -4,35 +4,35 @@
 
 namespace engine {
 
-Sequence& Sequence::Append(const TweenControl& item) {
+const Sequence& Sequence::Append(const TweenControl& item) const {
     TweenSystem& system = TweenSystem::Get();
     if (const TweenRecord* s = system.Find(id_)) system.Insert(id_, s->duration, item.id());
     return *this;
 }
 
-Sequence& Sequence::Join(const TweenControl& item) {
+const Sequence& Sequence::Join(const TweenControl& item) const {
     TweenSystem& system = TweenSystem::Get();
     if (const TweenRecord* s = system.Find(id_)) system.Insert(id_, s->lastInsert, item.id());
     return *this;
 }
 
-Sequence& Sequence::Insert(float seconds, const TweenControl& item) {
+const Sequence& Sequence::Insert(float seconds, const TweenControl& item) const {
     TweenSystem::Get().Insert(id_, seconds, item.id());
     return *this;
 }
 
-Sequence& Sequence::AppendInterval(float seconds) {
+const Sequence& Sequence::AppendInterval(float seconds) const {
     TweenSystem::Get().AppendInterval(id_, seconds);
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+const Sequence& Sequence::AppendCallback(std::function<void()> callback) const {
     TweenSystem& system = TweenSystem::Get();
     if (const TweenRecord* s = system.Find(id_)) system.InsertCallback(id_, s->duration, std::move(callback));
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
+const Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) const {
     TweenSystem::Get().InsertCallback(id_, seconds, std::move(callback));
     return *this;
 }

@@ -25,15 +25,15 @@ class Sequence final : public TweenHandle<Sequence> {
     explicit Sequence(TweenId id) : TweenHandle(id) {}
 
     // After everything added so far.
-    Sequence& Append(const TweenControl& item);
+    const Sequence& Append(const TweenControl& item) const;
     // At the start time of the item added last.
-    Sequence& Join(const TweenControl& item);
+    const Sequence& Join(const TweenControl& item) const;
     // At `seconds` from the start of the sequence.
-    Sequence& Insert(float seconds, const TweenControl& item);
+    const Sequence& Insert(float seconds, const TweenControl& item) const;
     // Empty time after everything added so far.
-    Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> callback);
-    Sequence& InsertCallback(float seconds, std::function<void()> callback);
+    const Sequence& AppendInterval(float seconds) const;
+    const Sequence& AppendCallback(std::function<void()> callback) const;
+    const Sequence& InsertCallback(float seconds, std::function<void()> callback) const;
 
     // Seconds of one pass (items, intervals and callbacks laid out so far).
     float Duration() const;

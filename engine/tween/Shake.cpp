@@ -43,11 +43,20 @@ Vector3 PointDirection(const ShakeSettings& s, std::uint32_t seed, int point) {
     return AngleAxis(turn, axis) * flipped;
 }
 
+// The direction is stretched onto the unit cube of the shaken axes, so that every point reaches the full
+// strength on at least one axis and never more on any.
 Vector3 PointOffset(const ShakeSettings& s, int segments, std::uint32_t seed, int point) {
     if (point <= 0 || point >= segments) return Vectors::zero;
+    Vector3 d = PointDirection(s, seed, point);
+    float largest = 0.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (s.strength[axis] == 0.0f) d[axis] = 0.0f;
+        largest = std::max(largest, std::abs(d[axis]));
+    }
+    if (largest < 1e-6f) return Vectors::zero;
     const float amplitude =
         s.fadeOut ? 1.0f - static_cast<float>(point) / static_cast<float>(segments) : 1.0f;
-    return s.strength * PointDirection(s, seed, point) * amplitude;
+    return s.strength * d * (amplitude / largest);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The shape of a shake: a vibration that starts and ends at the value it shakes around. Offsets are made
 // per shake point: `vibrato` points per second of the shake's duration, each pointing roughly opposite
-// to the one before, turned at random by up to `randomness` degrees, scaled per axis by `strength` and,
-// with fadeOut, shrinking linearly to nothing at the end.
+// to the one before, turned at random by up to `randomness` degrees, reaching `strength` on at least one
+// shaken axis (and never more on any) and, with fadeOut, shrinking linearly to nothing at the end.
 
 #include <cstdint>
 

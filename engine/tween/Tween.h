@@ -1,7 +1,7 @@
 #pragma once
-// Handles to tweens. A handle is a generation-checked id: once its tween has completed or was killed,
-// every call through it does nothing and IsActive() answers false, so keeping an old handle in a field is
-// always safe.
+// Handles to tweens. A handle is a generation-checked id (a const handle still controls its tween): once its
+// tween has completed or was killed, every call through it does nothing and IsActive() answers false, so
+// keeping an old handle in a field is always safe.
 //
 //   engine::Tween t = engine::DoMove(transform, {0, 0, 5}, 1.5f)
 //                         .SetEase(engine::Ease::InOutSine)
@@ -15,8 +15,9 @@
 // Callbacks, in the order they run within one update: OnStart (once, when the start values are taken,
 // after any delay), OnUpdate (after every change of the value), OnStepComplete (at the end of each loop,
 // the last one included), OnComplete (at the end of the last loop), OnKill (when the tween is gone, whether
-// it completed or was killed). A standalone tween whose target was destroyed is dropped silently: none of
-// its setters or callbacks run again.
+// it completed or was killed). Once a tween's target was destroyed none of its setters or callbacks run
+// again: a standalone tween is dropped silently, one inside a sequence stays quiet while the sequence goes
+// on.
 
 #include <cstdint>
 #include <functional>
@@ -74,53 +75,66 @@ template <typename Self>
 class TweenHandle : public TweenControl {
   public:
     // Default: kDefaultEase (OutQuad). A sequence's own ease is not used; its items keep theirs.
-    Self& SetEase(Ease ease) { return Chain(&TweenControl::ApplyEase, ease); }
+    const Self& SetEase(Ease ease) const {
+        ApplyEase(ease);
+        return self();
+    }
     // Seconds before the tween starts (start values are taken after it); scaled unless SetUpdate(true).
-    Self& SetDelay(float seconds) { return Chain(&TweenControl::ApplyDelay, seconds); }
+    const Self& SetDelay(float seconds) const {
+        ApplyDelay(seconds);
+        return self();
+    }
     // `count` passes in all (1 = play once), or -1 for endless. Inside a sequence an endless tween plays
     // once.
-    Self& SetLoops(int count, LoopType type = LoopType::Restart) {
+    const Self& SetLoops(int count, LoopType type = LoopType::Restart) const {
         ApplyLoops(count, type);
-        return static_cast<Self&>(*this);
+        return self();
     }
     // true: advance by unscaled time (ignores Time::timeScale).
-    Self& SetUpdate(bool unscaled) { return Chain(&TweenControl::ApplyUnscaled, unscaled); }
-    // The object the tween animates: the tween stops when it is destroyed, and Tweens::Complete/Kill find it.
-    Self& SetTarget(const Object& target) {
-        ApplyTarget(static_cast<const void*>(&target), target.lifeToken());
-        return static_cast<Self&>(*this);
+    const Self& SetUpdate(bool unscaled) const {
+        ApplyUnscaled(unscaled);
+        return self();
     }
-    Self& SetTarget(const TweenableMaterial& material) {
+    // The object the tween animates: the tween stops when it is destroyed, and Tweens::Complete/Kill find it.
+    const Self& SetTarget(const Object& target) const {
+        ApplyTarget(static_cast<const void*>(&target), target.lifeToken());
+        return self();
+    }
+    const Self& SetTarget(const TweenableMaterial& material) const {
         ApplyTarget(material);
-        return static_cast<Self&>(*this);
+        return self();
     }
     // Any other target: `key` identifies it for Tweens::Complete/Kill, `life` (may be null) tells when it is
     // gone.
-    Self& SetTarget(const void* key, std::shared_ptr<const LifeToken> life) {
+    const Self& SetTarget(const void* key, std::shared_ptr<const LifeToken> life) const {
         ApplyTarget(key, std::move(life));
-        return static_cast<Self&>(*this);
+        return self();
     }
-    Self& OnStart(std::function<void()> callback) { return On(Callback::Start, std::move(callback)); }
-    Self& OnUpdate(std::function<void()> callback) { return On(Callback::Update, std::move(callback)); }
-    Self& OnStepComplete(std::function<void()> callback) {
+    const Self& OnStart(std::function<void()> callback) const {
+        return On(Callback::Start, std::move(callback));
+    }
+    const Self& OnUpdate(std::function<void()> callback) const {
+        return On(Callback::Update, std::move(callback));
+    }
+    const Self& OnStepComplete(std::function<void()> callback) const {
         return On(Callback::StepComplete, std::move(callback));
     }
-    Self& OnComplete(std::function<void()> callback) { return On(Callback::Complete, std::move(callback)); }
-    Self& OnKill(std::function<void()> callback) { return On(Callback::Kill, std::move(callback)); }
+    const Self& OnComplete(std::function<void()> callback) const {
+        return On(Callback::Complete, std::move(callback));
+    }
+    const Self& OnKill(std::function<void()> callback) const {
+        return On(Callback::Kill, std::move(callback));
+    }
 
   protected:
     TweenHandle() = default;
     explicit TweenHandle(TweenId id) : TweenControl(id) {}
 
   private:
-    template <typename Arg>
-    Self& Chain(void (TweenControl::*apply)(Arg) const, Arg value) {
-        (this->*apply)(value);
-        return static_cast<Self&>(*this);
-    }
-    Self& On(Callback which, std::function<void()> callback) {
+    const Self& self() const { return static_cast<const Self&>(*this); }
+    const Self& On(Callback which, std::function<void()> callback) const {
         ApplyCallback(which, std::move(callback));
-        return static_cast<Self&>(*this);
+        return self();
     }
 };
 

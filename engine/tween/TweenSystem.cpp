@@ -21,6 +21,9 @@ struct PassPoint {
 PassPoint Split(const TweenRecord& r, double time) {
     if (r.loops >= 0 && time >= r.Length()) return {r.loops - 1, r.duration};
     if (r.duration <= 0.0) return {0, 0.0};
+    // Most updates stay in the pass they are in: no division then.
+    const double passStart = r.pass * r.duration;
+    if (time >= passStart && time + kEpsilon < passStart + r.duration) return {r.pass, time - passStart};
     const int pass = static_cast<int>(std::floor((time + kEpsilon) / r.duration));
     return {pass, std::max(0.0, time - pass * r.duration)};
 }
@@ -58,10 +61,11 @@ TweenRecord& TweenSystem::Allocate() {
         index = free_.back();
         free_.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(records_.size());
-        records_.emplace_back().index = index;
+        index = size_++;
+        if (index / kChunk == chunks_.size()) chunks_.push_back(std::make_unique<TweenRecord[]>(kChunk));
+        At(index).index = index;
     }
-    TweenRecord& r = records_[index];
+    TweenRecord& r = At(index);
     r.live = true;
     order_.push_back(TweenId{index, r.generation});
     return r;
@@ -81,8 +85,8 @@ TweenId TweenSystem::CreateSequence() {
 }
 
 TweenRecord* TweenSystem::Find(TweenId id) {
-    if (id.index >= records_.size()) return nullptr;
-    TweenRecord& r = records_[id.index];
+    if (id.index >= size_) return nullptr;
+    TweenRecord& r = At(id.index);
     return r.live && r.generation == id.generation ? &r : nullptr;
 }
 
@@ -99,7 +103,7 @@ void TweenSystem::Update(float scaledDeltaTime, float unscaledDeltaTime) {
     CallGuard guard(*this);
     // Records created during this update start at the next one.
     const std::size_t count = order_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < order_.size(); ++i) {
         TweenRecord* r = Find(order_[i]);
         if (!r || r->nested) continue;
         if (r->TargetGone()) {
@@ -117,6 +121,8 @@ void TweenSystem::Update(float scaledDeltaTime, float unscaledDeltaTime) {
         Goto(*r, r->time + dt);
         if (r->generation == generation && r->completed) Release(*r, true);
     }
+    if (!orderChanged_) return;
+    orderChanged_ = false;
     order_.erase(std::remove_if(order_.begin(), order_.end(),
                                 [this](TweenId id) {
                                     const TweenRecord* r = Find(id);
@@ -127,11 +133,15 @@ void TweenSystem::Update(float scaledDeltaTime, float unscaledDeltaTime) {
 
 void TweenSystem::Startup(TweenRecord& r) {
     r.started = true;
-    if (!r.isSequence && !r.TargetGone()) CaptureStart(r.track);
+    if (!r.isSequence) CaptureStart(r.track);
     Fire(r, r.generation, r.onStart);
 }
 
 void TweenSystem::Goto(TweenRecord& r, double to) {
+    if (r.TargetGone()) {  // an item whose target was destroyed: inert, no setter and no callback
+        r.time = to;
+        return;
+    }
     const std::uint32_t generation = r.generation;
     if (!r.started) {
         Startup(r);
@@ -187,9 +197,9 @@ void TweenSystem::MoveInPass(TweenRecord& r, double position) {
     const double local = backwards ? r.duration - position : position;
     if (r.isSequence) {
         MoveItems(r, local);
-    } else if (!r.TargetGone()) {
-        const float linear =
-            r.duration > 0.0 ? static_cast<float>(local / r.duration) : (backwards ? 0.0f : 1.0f);
+    } else {
+        const float linear = r.duration > 0.0 ? static_cast<float>(local) / static_cast<float>(r.duration)
+                                              : (backwards ? 0.0f : 1.0f);
         ApplyProgress(r.track, engine::ApplyEase(r.ease, linear));
     }
 }
@@ -243,7 +253,8 @@ void TweenSystem::Rewind(TweenRecord& r) {
 }
 
 void TweenSystem::CompleteRecord(TweenRecord& r) {
-    if (r.loops < 0) return;
+    // Completing again from inside its own completion callbacks does nothing more.
+    if (r.loops < 0 || r.completed) return;
     if (r.TargetGone()) {
         Release(r, false);
         return;
@@ -267,26 +278,26 @@ void TweenSystem::Kill(TweenId id) {
 }
 
 int TweenSystem::CompleteTarget(const void* key) {
-    CallGuard guard(*this);
-    int affected = 0;
-    const std::size_t count = order_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        TweenRecord* r = Find(order_[i]);
-        if (!r || r->nested || r->target != key || r->loops < 0) continue;
-        CompleteRecord(*r);
-        ++affected;
-    }
-    return affected;
+    return ForTarget(key, /*completing=*/true);
 }
 
 int TweenSystem::KillTarget(const void* key) {
+    return ForTarget(key, /*completing=*/false);
+}
+
+int TweenSystem::ForTarget(const void* key, bool completing) {
     CallGuard guard(*this);
     int affected = 0;
+    // Records made by the callbacks of these are not looked at.
     const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
         TweenRecord* r = Find(order_[i]);
-        if (!r || r->nested || r->target != key) continue;
-        Release(*r, true);
+        if (!r || r->nested || r->target != key || (completing && r->loops < 0)) continue;
+        if (completing) {
+            CompleteRecord(*r);
+        } else {
+            Release(*r, true);
+        }
         ++affected;
     }
     return affected;
@@ -296,6 +307,7 @@ void TweenSystem::Release(TweenRecord& r, bool runOnKill) {
     if (!r.live) return;
     r.live = false;
     ++r.generation;
+    orderChanged_ = true;
     released_.push_back(r.index);
     for (const SequenceItem& item : r.items) {
         if (TweenRecord* child = Find(item.child)) Release(*child, false);
@@ -308,7 +320,7 @@ void TweenSystem::Flush() {
     while (!released_.empty()) {
         const std::uint32_t index = released_.back();
         released_.pop_back();
-        TweenRecord& r = records_[index];
+        TweenRecord& r = At(index);
         const std::uint32_t generation = r.generation;
         std::vector<SequenceItem> items = std::move(r.items);
         items.clear();
@@ -347,6 +359,7 @@ void TweenSystem::Insert(TweenId sequenceId, double at, TweenId itemId) {
     }
     at = std::max(0.0, at);
     item->nested = true;
+    orderChanged_ = true;
     if (item->loops < 0) item->loops = 1;
     const double start = at + item->delay;
     item->delay = 0.0f;
@@ -372,13 +385,14 @@ void TweenSystem::InsertCallback(TweenId sequenceId, double at, std::function<vo
 }
 
 std::size_t TweenSystem::LiveCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(records_.begin(), records_.end(), [](const TweenRecord& r) { return r.live; }));
+    std::size_t live = 0;
+    for (std::uint32_t i = 0; i < size_; ++i) live += chunks_[i / kChunk][i % kChunk].live ? 1 : 0;
+    return live;
 }
 
 void TweenSystem::Reset() {
     CallGuard guard(*this);
-    for (TweenRecord& r : records_) Release(r, false);
+    for (std::uint32_t i = 0; i < size_; ++i) Release(At(i), false);
     order_.clear();
 }
 

@@ -8,8 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/tween/TweenRecord.h"
@@ -62,13 +62,21 @@ class TweenSystem {
     void Rewind(TweenRecord& sequence);
     void Startup(TweenRecord& r);
     void CompleteRecord(TweenRecord& r);
+    int ForTarget(const void* key, bool completing);
     void Release(TweenRecord& r, bool runOnKill);
     void Flush();
 
-    std::deque<TweenRecord> records_;  // stable addresses: callbacks may create records mid-update
+    TweenRecord& At(std::uint32_t index) { return chunks_[index / kChunk][index % kChunk]; }
+
+    // Records in fixed chunks: addresses stay put when the pool grows (callbacks create records mid-update),
+    // and neighbours in creation order sit together in memory.
+    static constexpr std::uint32_t kChunk = 256;
+    std::vector<std::unique_ptr<TweenRecord[]>> chunks_;
+    std::uint32_t size_ = 0;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> released_;  // let go, waiting for the outermost call to return
     std::vector<TweenId> order_;           // standalone records in creation order
+    bool orderChanged_ = false;            // something in order_ was let go or nested since the last update
     int depth_ = 0;
 };
 

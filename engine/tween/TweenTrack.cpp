@@ -43,7 +43,7 @@ struct Apply {
     float t;
     template <typename T>
     void operator()(const ValueTrack<T>& track) const {
-        track.set(Interpolate(track.start, track.end, t));
+        track.set(t == 1.0f ? track.end : Interpolate(track.start, track.end, t));  // the end value exactly
     }
     template <typename T>
     void operator()(const ShakeTrack<T>& track) const {

@@ -16,15 +16,16 @@ void Tweens::Update() {
 }
 
 template <typename T>
-Tween Tweens::To(std::type_identity_t<std::function<T()>> getter,
-                 std::type_identity_t<std::function<void(T)>> setter, T end, float duration) {
-    static_assert(kTweenable<T>, "Tweens::To animates float, Vector2, Vector3, Color or Quaternion");
+requires kTweenable<T> Tween Tweens::To(std::type_identity_t<std::function<T()>> getter,
+                                        std::type_identity_t<std::function<void(T)>> setter, T end,
+                                        float duration) {
     return Tween(TweenSystem::Get().CreateTween(ValueTrack<T>{std::move(getter), std::move(setter), T{}, end},
                                                 duration));
 }
 
 template <typename T>
-Tween Tweens::FromTo(T from, T end, float duration, std::type_identity_t<std::function<void(T)>> setter) {
+requires kTweenable<T> Tween Tweens::FromTo(T from, T end, float duration,
+                                            std::type_identity_t<std::function<void(T)>> setter) {
     return To<T>([from] { return from; }, std::move(setter), end, duration);
 }
 

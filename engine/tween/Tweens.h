@@ -44,10 +44,12 @@ class Tweens {
     // From the value `getter` gives when the tween starts to `end` over `duration` seconds, written through
     // `setter`. T is float, Vector2, Vector3, Color or Quaternion (rotations go the shortest way).
     template <typename T>
+    requires kTweenable<T>
     static Tween To(std::type_identity_t<std::function<T()>> getter,
                     std::type_identity_t<std::function<void(T)>> setter, T end, float duration);
     // From `from` to `end`, whatever the value was.
     template <typename T>
+    requires kTweenable<T>
     static Tween FromTo(T from, T end, float duration, std::type_identity_t<std::function<void(T)>> setter);
 
     // Shakes around the value when the shake starts and comes back to it (see Shake.h). Positions add the
@@ -60,7 +62,8 @@ class Tweens {
     static Sequence CreateSequence();
 
     // Complete / kill every standalone tween and sequence whose target is `target` (tweens inside sequences
-    // are left alone; Complete skips endless loops). Return how many were affected.
+    // are left alone; Complete skips endless loops). Return how many were affected. Pass an object itself, not
+    // its address: the void* forms are for keys given to SetTarget(key, life), and a null key does nothing.
     static int Complete(const Object& target);
     static int Kill(const Object& target);
     static int Complete(const TweenableMaterial& target);
