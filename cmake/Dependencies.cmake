@@ -10,3 +10,6 @@ endif()
 if(ZEDAVAVO_BENCH)
   find_package(benchmark CONFIG REQUIRED)
 endif()
+# Rendering: GLES 3 headers (entry points are loaded at run time through SDL) and stb_image_write.
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
