@@ -78,7 +78,7 @@ class BurstTimer : public engine::Component {
         wait_ -= engine::Time::deltaTime();
         if (wait_ > 0.0f) return;
         wait_ += interval_;
-        transform().SetPosition(rider_->position() + Vector3{0.0f, 1.8f, 9.0f});
+        transform().SetPosition(rider_->position() + Vector3{0.0f, 1.5f, 6.0f});
         GetComponent<engine::ParticleSystem>()->Play();
     }
 
@@ -136,7 +136,7 @@ void BuildDissolvers(engine::Scene& scene, engine::Transform& root) {
 engine::Transform& BuildRider(engine::Scene& scene, engine::Transform& root) {
     auto& rider = scene.CreateGameObject("Rider", &root);
     auto body = std::make_shared<engine::Material>(engine::ShaderKind::Standard, "Rider");
-    body->SetColor({0.9f, 0.95f, 1.0f});
+    body->SetColor({0.55f, 0.6f, 0.7f});
     body->SetColor("_EmissionColor", {0.05f, 0.2f, 0.3f});
     rider.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::RoundedBox({1.2f, 0.25f, 2.4f}, 0.1f),
                                              body);
@@ -158,7 +158,7 @@ void BuildBurst(engine::Scene& scene, engine::Transform& root, engine::Transform
     particles.main.playOnAwake = false;
     particles.main.startLifetime = {0.6f, 1.3f};
     particles.main.startSpeed = {2.0f, 6.0f};
-    particles.main.startSize = {0.15f, 0.4f};
+    particles.main.startSize = {0.2f, 0.5f};
     particles.main.startColor = {Color(1.0f, 0.8f, 0.3f), Color(1.0f, 0.3f, 0.6f)};
     particles.main.gravityModifier = 0.4f;
     particles.main.simulationSpace = engine::SimulationSpace::World;

@@ -4,6 +4,7 @@
 // 2D: orthographicSize = height / 2 in pixels, placed at (width / 2, height / 2, -1)). Cameras draw in order
 // of depth; each first clears as clearMode says.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,6 +32,8 @@ class Camera : public Component {
     Color gradientBottom{0.0f, 0.0f, 0.05f, 1.0f};
 
     int depth = 0;
+    // Bit n set: renderers on layer n are drawn.
+    std::uint32_t cullingMask = 0xFFFFFFFFu;
 
     Matrix4 worldToCameraMatrix() const;
     // Left-handed, depth mapped to [-1, 1] (GL clip space).

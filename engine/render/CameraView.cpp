@@ -11,6 +11,7 @@ CameraView CameraView::Of(const Camera& camera, float aspect) {
     v.viewProjection = v.projection * v.view;
     v.position = camera.transform().position();
     v.forward = camera.transform().forward();
+    v.cullingMask = camera.cullingMask;
     v.clearMode = camera.clearMode;
     v.backgroundColor = camera.backgroundColor;
     v.gradientTop = camera.gradientTop;

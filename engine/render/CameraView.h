@@ -13,6 +13,7 @@ struct CameraView {
     Matrix4 viewProjection{1.0f};
     Vector3 position{0.0f};
     Vector3 forward{0.0f, 0.0f, 1.0f};
+    std::uint32_t cullingMask = 0xFFFFFFFFu;
     CameraClear clearMode = CameraClear::Color;
     Color backgroundColor = Color::Black();
     Color gradientTop = Color::Black();

@@ -15,6 +15,7 @@ struct DrawItem {
     Matrix4 model{1.0f};
     int sortingOrder = 0;  // transparent items: a higher order draws later, whatever the distance
     bool cull = true;      // false for geometry whose bounds are not known in advance (particles, trails)
+    int layer = 0;         // 0..31: drawn by the cameras whose cullingMask has this bit
 };
 
 }  // namespace engine

@@ -34,6 +34,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     const std::array<Vector4, 6> planes = FrustumPlanes(view.viewProjection);
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
+        if (item.layer < 0 || item.layer > 31 || !(view.cullingMask & (1u << item.layer))) continue;
         const Bounds& b = item.mesh->bounds();
         const Vector3 center = Vector3(item.model * Vector4(b.center, 1.0f));
         if (item.cull) {

@@ -1,8 +1,9 @@
 #pragma once
-// Turns a frame's draw items into a camera's plan: drops what lies outside the view frustum, groups opaque
-// items that share mesh part and material into instanced batches ordered front to back by their nearest
-// member, and orders transparent items back to front (sortingOrder first), merging only neighbours that
-// share mesh part and material so the order holds. Pure logic: no GL.
+// Turns a frame's draw items into a camera's plan: drops what the camera's culling mask excludes and what
+// lies outside the view frustum, groups opaque items that share mesh part and material into instanced
+// batches ordered front to back by their nearest member, and orders transparent items back to front
+// (sortingOrder first), merging only neighbours that share mesh part and material so the order holds.
+// Pure logic: no GL.
 
 #include <cstdint>
 #include <vector>

@@ -18,8 +18,8 @@ int Graphics::Install(Loop& loop) {
 }
 
 void Graphics::DrawMesh(const Mesh& mesh, const Matrix4& model, const Material& material, int subMesh,
-                        int sortingOrder) {
-    oneFrame_.push_back(DrawItem{&mesh, subMesh, &material, model, sortingOrder, true});
+                        int sortingOrder, int layer) {
+    oneFrame_.push_back(DrawItem{&mesh, subMesh, &material, model, sortingOrder, true, layer});
 }
 
 void Graphics::Render(const Scene& scene) {

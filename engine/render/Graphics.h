@@ -37,7 +37,7 @@ class Graphics {
 
     // Drawn by every camera of the next frame only.
     void DrawMesh(const Mesh& mesh, const Matrix4& model, const Material& material, int subMesh = 0,
-                  int sortingOrder = 0);
+                  int sortingOrder = 0, int layer = 0);
 
     // Batch renderers that share mesh part and material (on by default).
     void SetInstancing(bool on) { builder_.instancing = on; }

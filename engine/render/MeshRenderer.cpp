@@ -16,7 +16,8 @@ void MeshRenderer::CollectDraws(std::vector<DrawItem>& out) const {
     const auto& list = sharedMaterials();
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i]) continue;
-        out.push_back(DrawItem{mesh.get(), static_cast<int>(i), list[i].get(), model, sortingOrder, true});
+        out.push_back(
+            DrawItem{mesh.get(), static_cast<int>(i), list[i].get(), model, sortingOrder, true, layer});
     }
 }
 

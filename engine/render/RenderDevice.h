@@ -37,6 +37,9 @@ class RenderDevice {
     // The last frame's pixels, top row first; empty when the device keeps none.
     virtual std::optional<Image> ReadPixels() = 0;
 
+    // Blocks until the GPU has finished every command issued so far (frame timing in benchmarks).
+    virtual void WaitIdle() {}
+
     // Draw calls issued by the last complete frame.
     virtual int drawCalls() const = 0;
 };

@@ -31,6 +31,9 @@ class Renderer : public Component {
     std::vector<Material*> materials();
 
     int sortingOrder = 0;
+    // 0..31; a camera draws the renderer when bit `layer` of its cullingMask is set (a UI camera and the
+    // world camera each see their own layers).
+    int layer = 0;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -65,7 +65,7 @@ void TrailRenderer::RebuildMesh() {
 
 void TrailRenderer::CollectDraws(std::vector<DrawItem>& out) const {
     if (mesh_->indices.empty() || !sharedMaterial()) return;
-    out.push_back(DrawItem{mesh_.get(), 0, sharedMaterial(), Matrix4(1.0f), sortingOrder, false});
+    out.push_back(DrawItem{mesh_.get(), 0, sharedMaterial(), Matrix4(1.0f), sortingOrder, false, layer});
 }
 
 }  // namespace engine

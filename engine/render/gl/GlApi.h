@@ -40,6 +40,7 @@ namespace engine::gl {
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)       \
     X(PFNGLENABLEPROC, Enable)                                     \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)   \
+    X(PFNGLFINISHPROC, Finish)                                     \
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)   \
     X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)         \
     X(PFNGLFRONTFACEPROC, FrontFace)                               \

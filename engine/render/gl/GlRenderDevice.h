@@ -40,6 +40,7 @@ class GlRenderDevice final : public RenderDevice {
     void DrawCamera(const CameraView& view, const FramePlan& plan) override;
     void EndFrame() override;
     std::optional<Image> ReadPixels() override;
+    void WaitIdle() override { api_.Finish(); }
     int drawCalls() const override { return drawCalls_; }
 
     // "OpenGL ES 3.2 Mesa ..." and the like.

@@ -8,12 +8,14 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 
 namespace {
 
+using engine::Camera;
 using engine::Color;
 using engine::Image;
 using engine::Material;
@@ -152,6 +154,47 @@ TEST_F(Offscreen, BloomSpreadsEmissiveLightAroundANeonObject) {
     const Color glowing = Frame().GetPixel(45, 70);  // beside the box, not on it
     EXPECT_TRUE(Near(plain, kBackground));
     EXPECT_GT(glowing.r, plain.r + 0.05f);
+}
+
+// The 2D recipe: a screen-space orthographic camera on its own layer, drawing a quad batch in pixels from the
+// bottom-left corner (the same frame as touch positions) over the 3D view.
+TEST_F(Offscreen, AScreenSpaceCameraDrawsPixelQuadsOverTheWorldOnItsOwnLayer) {
+    Add(engine::MeshBuilder::Box({50, 50, 1}), Solid({0, 1, 0}), {0, 0, 10});  // the world: green everywhere
+    auto& uiCamera = headless.scene().CreateGameObject("ui").AddComponent<engine::Camera>();
+    uiCamera.orthographic = true;
+    uiCamera.orthographicSize = 80.0f;  // half the height in pixels
+    uiCamera.transform().SetPosition({45.0f, 80.0f, -1.0f});
+    uiCamera.nearClipPlane = 0.0f;
+    uiCamera.farClipPlane = 10.0f;
+    uiCamera.clearMode = engine::CameraClear::DepthOnly;
+    uiCamera.depth = 1;
+    uiCamera.cullingMask = 1u << 5;
+    Camera::main()->cullingMask = ~(1u << 5);
+
+    // One mesh holding two 10×10 quads: white at (10..20, 140..150), half-transparent red at
+    // (60..70, 10..20).
+    auto batch = std::make_shared<engine::Mesh>("ui");
+    for (const auto& [x, y, c] :
+         {std::tuple{10.0f, 140.0f, Color(1, 1, 1, 1)}, std::tuple{60.0f, 10.0f, Color(1, 0, 0, 0.5f)}}) {
+        const auto base = static_cast<std::uint32_t>(batch->positions.size());
+        for (const engine::Vector2 corner : {engine::Vector2{0, 0}, {0, 10}, {10, 10}, {10, 0}}) {
+            batch->positions.push_back({x + corner.x, y + corner.y, 0.0f});
+            batch->uvs.push_back(corner / 10.0f);
+            batch->colors.push_back(c);
+        }
+        batch->indices.insert(batch->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    batch->RecalculateBounds();
+    auto uiMaterial = Solid({1, 1, 1});
+    uiMaterial->blendMode = engine::BlendMode::Alpha;
+    uiMaterial->cullBackFaces = false;
+    auto& quads = headless.scene().CreateGameObject("canvas").AddComponent<MeshRenderer>(batch, uiMaterial);
+    quads.layer = 5;
+
+    const Image image = Frame();
+    EXPECT_TRUE(Near(image.GetPixel(15, 160 - 145), {1, 1, 1}));
+    EXPECT_TRUE(Near(image.GetPixel(65, 160 - 15), {0.5f, 0.5f, 0}));  // red at half over green
+    EXPECT_TRUE(Near(image.GetPixel(45, 80), {0, 1, 0}));
 }
 
 }  // namespace
