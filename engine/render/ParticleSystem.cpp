@@ -143,11 +143,7 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::RebuildMesh() {
     Mesh& m = *mesh_;
-    m.positions.clear();
-    m.normals.clear();
-    m.uvs.clear();
-    m.colors.clear();
-    m.indices.clear();
+    m.Clear();
     static constexpr Vector2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (const Particle& p : particles_) {
         const float life = p.age / p.lifetime;
@@ -164,7 +160,6 @@ void ParticleSystem::RebuildMesh() {
         m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     m.RecalculateBounds();
-    m.MarkChanged();
 }
 
 void ParticleSystem::CollectDraws(std::vector<DrawItem>& out) const {
