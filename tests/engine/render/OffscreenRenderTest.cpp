@@ -12,6 +12,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderDevice.h"
 
 namespace {
@@ -196,6 +197,24 @@ TEST_F(Offscreen, AScreenSpaceCameraDrawsPixelQuadsOverTheWorldOnItsOwnLayer) {
     EXPECT_TRUE(Near(image.GetPixel(15, 160 - 145), {1, 1, 1}));
     EXPECT_TRUE(Near(image.GetPixel(65, 160 - 15), {0.5f, 0.5f, 0}));  // red at half over green
     EXPECT_TRUE(Near(image.GetPixel(45, 80), {0, 1, 0}));
+}
+
+TEST_F(Offscreen, ATexturedQuadShowsItsImageUprightAndUnmirrored) {
+    Image image(2, 2);
+    image.SetPixel(0, 0, {1, 0, 0});  // top left
+    image.SetPixel(1, 0, {0, 1, 0});
+    image.SetPixel(0, 1, {1, 1, 0});
+    image.SetPixel(1, 1, {1, 1, 1});
+    auto texture = std::make_shared<engine::Texture>(image, "checker");
+    texture->linearFilter = false;
+    auto material = Solid({1, 1, 1});
+    material->SetTexture("_MainTex", texture);
+    Add(engine::MeshBuilder::Quad(2.0f, 2.0f), material, {0, 0, 1.5f});
+    const Image frame = Frame();
+    EXPECT_TRUE(Near(frame.GetPixel(30, 65), {1, 0, 0}));
+    EXPECT_TRUE(Near(frame.GetPixel(60, 65), {0, 1, 0}));
+    EXPECT_TRUE(Near(frame.GetPixel(30, 95), {1, 1, 0}));
+    EXPECT_TRUE(Near(frame.GetPixel(60, 95), {1, 1, 1}));
 }
 
 // The lit sphere of a small scene, drawn in a GLES 3.0 or a desktop GL 3.3 core context.
