@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/render/MeshBuilder.h"
@@ -16,6 +17,10 @@ struct BuilderCase {
     std::function<std::shared_ptr<Mesh>()> build;
     Vector3 size;  // expected bounds size
 };
+
+void PrintTo(const BuilderCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MeshBuilders : public testing::TestWithParam<BuilderCase> {};
 
