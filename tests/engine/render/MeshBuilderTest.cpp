@@ -26,7 +26,7 @@ class MeshBuilders : public testing::TestWithParam<BuilderCase> {};
 
 // Every front face must be wound clockwise seen from outside (cross(b - a, c - a) along the normals), or
 // back-face culling removes the visible side.
-TEST_P(MeshBuilders, AreClosedOverTheirStreamsWoundOutwardsAndSizedAsAsked) {
+TEST_P(MeshBuilders, HaveFullStreamsOutwardWindingAndTheAskedSize) {
     const auto mesh = GetParam().build();
     ASSERT_FALSE(mesh->indices.empty());
     ASSERT_EQ(mesh->indices.size() % 3, 0u);
