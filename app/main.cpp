@@ -1,29 +1,32 @@
-// zedavavo: the game. Until the window exists this runs the runtime headless for a short while and prints
-// what happens, frame by frame.
+// zedavavo: the game in a desktop window. Until the game's own scene exists it shows the render demo.
 
+#include "app/PlatformServices.h"
 #include "content/DemoScene.h"
 #include "content/SoundCatalogue.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Loop.h"
+#include "engine/platform/sdl/DataDirectory.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/tween/Tweens.h"
 
 int main() {
-    engine::Scene scene;
-    engine::VirtualClock clock;
-    engine::Loop loop(scene, clock);
-    engine::Log::Info("Zedavavo {0}: headless runtime demo", engine::Application::version());
-    engine::TaskScheduler::Install(loop);
+    engine::Log::Info("Zedavavo {0}", engine::Application::version());
+    engine::SdlPlatform platform;
+    if (!platform.Open()) return 1;
+    app::InstallPlatformServices(engine::DataDirectory::Path());
+    engine::TaskScheduler::Install(platform.loop());
+    engine::Tweens::Install(platform.loop());
     engine::AudioDevice::OpenOrFallBack();  // silent, with a warning, when no audio device opens
+
     const game::SoundsStorage sounds = content::LoadSoundCatalogue(content::SoundDirectory());
-    content::BuildSoundManager(scene, sounds);
-    content::BuildDemoScene(scene);
-    constexpr int kFrames = 10;
-    for (int i = 0; i < kFrames; ++i) loop.RunFrame(1.0f / 60.0f);
-    engine::Application::NotifyQuit();
-    scene.Clear();
+    content::BuildSoundManager(platform.scene(), sounds);
+    content::BuildDemoScene(platform.scene());
+    const int exitCode = platform.Run();
+
+    platform.scene().Clear();
     engine::AudioDevice::Close();
-    return 0;
+    app::ShutDownPlatformServices();
+    return exitCode;
 }

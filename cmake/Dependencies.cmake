@@ -13,3 +13,6 @@ if(ZEDAVAVO_BENCH)
 endif()
 find_package(SDL2_mixer CONFIG REQUIRED)
 pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
+# Rendering: GLES 3 headers (entry points are loaded at run time through SDL) and stb_image_write.
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

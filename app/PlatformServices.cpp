@@ -1,0 +1,36 @@
+#include "app/PlatformServices.h"
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqlitePrefs.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Reachability.h"
+#include "engine/services/Vibrator.h"
+
+namespace app {
+
+void InstallPlatformServices(const std::filesystem::path& dataDirectory) {
+#ifdef __ANDROID__
+    engine::Vibrator::Use(engine::MakeAndroidVibrator());
+#else
+    engine::Vibrator::Use(engine::MakeControllerRumbleVibrator());
+#endif
+    engine::Reachability::Use(std::make_unique<engine::InterfaceReachability>());
+    if (dataDirectory.empty()) {
+        engine::Log::Warning(
+            "no data directory: the profile is kept in memory only and analytics are dropped");
+        return;
+    }
+    engine::Prefs::Use(std::make_unique<engine::SqlitePrefs>(dataDirectory / "prefs.sqlite3"));
+    engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl"));
+    engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl"));
+}
+
+void ShutDownPlatformServices() {
+    engine::Analytics::Use(nullptr);
+    engine::Attribution::Use(nullptr);
+    engine::Prefs::Use(nullptr);
+    engine::Vibrator::Use(nullptr);
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+// The game's platform services on this device: the preferences store, analytics and attribution logs in the
+// data directory, the vibrator and network reachability. The URL opener comes with the SDL platform.
+
+#include <filesystem>
+
+namespace app {
+
+// Installs every backend; files go under `dataDirectory`. With an empty directory the preferences stay in
+// memory and analytics go nowhere, with a warning: the game still runs.
+void InstallPlatformServices(const std::filesystem::path& dataDirectory);
+
+// Writes what is buffered and closes the files (after the quit notice).
+void ShutDownPlatformServices();
+
+}  // namespace app
