@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/math/Euler.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using engine::ForceMode;
+using engine::GameObject;
+using engine::Rigidbody;
+using engine::Vector3;
+using physics_test::PhysicsScene;
+
+namespace {
+
+// A rider-like body: a root with a chain of bones stacked upwards, each a child of the one below, each with
+// its own capsule and Rigidbody, tied to the one below by a character joint (or a hinge every third bone).
+struct Ragdoll {
+    std::vector<Rigidbody*> bones;
+
+    Ragdoll(PhysicsScene& w, int count, bool kinematic) {
+        engine::Transform* parent = nullptr;
+        for (int i = 0; i < count; ++i) {
+            GameObject& bone = w.scene.CreateGameObject("bone" + std::to_string(i), parent);
+            bone.transform().SetPosition(Vector3(0.0f, 1.0f + 0.5f * static_cast<float>(i), 0.0f));
+            auto& capsule = bone.AddComponent<engine::CapsuleCollider>();
+            capsule.SetRadius(0.1f);
+            capsule.SetHeight(0.45f);
+            capsule.SetCenter(Vector3(0.0f, 0.25f, 0.0f));
+            Rigidbody& rb = bone.AddComponent<Rigidbody>();
+            rb.SetIsKinematic(kinematic);
+            if (!bones.empty()) {
+                engine::Joint* joint = nullptr;
+                if (i % 3 == 0) {
+                    auto& hinge = bone.AddComponent<engine::HingeJoint>();
+                    hinge.SetUseLimits(true);
+                    hinge.SetLimits(-30.0f, 60.0f);
+                    joint = &hinge;
+                } else {
+                    joint = &bone.AddComponent<engine::CharacterJoint>();
+                }
+                joint->SetAxis(Vector3(0.0f, 1.0f, 0.0f));
+                joint->SetConnectedBody(bones.back());
+            }
+            bones.push_back(&rb);
+            parent = &bone.transform();
+        }
+    }
+
+    // What the rider's fall does: every bone dynamic, gravity as asked, one impulse along -z.
+    void KnockOff(bool gravity, float impulse) {
+        for (Rigidbody* rb : bones) {
+            rb->SetIsKinematic(false);
+            rb->SetUseGravity(gravity);
+            rb->AddForce(Vector3(0.0f, 0.0f, -impulse), ForceMode::Impulse);
+        }
+    }
+};
+
+}  // namespace
+
+TEST(Ragdoll, KinematicWhileRidingThenKnockedOffByAnImpulse) {
+    struct Case {
+        bool gravity;
+        std::function<void(const Vector3& moved)> check;  // displacement of each bone after one second
+    };
+    const Case cases[] = {
+        {false,
+         [](const Vector3& moved) {
+             EXPECT_LT(moved.z, -0.5f);         // flies on ahead
+             EXPECT_NEAR(moved.y, 0.0f, 0.1f);  // without falling
+         }},
+        {true, [](const Vector3& moved) { EXPECT_LT(moved.y, -0.3f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gravity ? "gravity on" : "gravity off");
+        PhysicsScene w;
+        Ragdoll ragdoll(w, 6, true);
+        w.Steps(10);
+        std::vector<Vector3> start;
+        for (Rigidbody* rb : ragdoll.bones) start.push_back(rb->transform().position());
+        EXPECT_EQ(start.back(), Vector3(0.0f, 3.5f, 0.0f));  // kinematic: nothing moved
+        EXPECT_EQ(w.world.jointCount(), 5);
+
+        ragdoll.KnockOff(c.gravity, 1.0f);
+        w.Steps(50);
+        EXPECT_EQ(w.world.jointCount(), 5);
+        for (std::size_t i = 0; i < ragdoll.bones.size(); ++i) {
+            SCOPED_TRACE(i);
+            c.check(ragdoll.bones[i]->transform().position() - start[i]);
+        }
+        // The joints hold the chain together: neighbours stay half a unit apart.
+        for (std::size_t i = 1; i < ragdoll.bones.size(); ++i) {
+            const float gap = glm::length(ragdoll.bones[i]->transform().position() -
+                                          ragdoll.bones[i - 1]->transform().position());
+            EXPECT_NEAR(gap, 0.5f, 0.05f);
+        }
+    }
+}
+
+TEST(Ragdoll, JointLimitsStopASwingingLimb) {
+    // A limb sticking out along +x from a fixed shoulder swings down under gravity until its limit holds it.
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& limb)> addJoint;
+        float expectedDegrees;
+    };
+    const Case cases[] = {
+        {"free hinge",
+         [](GameObject& limb) { limb.AddComponent<engine::HingeJoint>().SetAxis(Vector3(0.0f, 0.0f, 1.0f)); },
+         90.0f},
+        {"hinge limited to 30",
+         [](GameObject& limb) {
+             auto& hinge = limb.AddComponent<engine::HingeJoint>();
+             hinge.SetAxis(Vector3(0.0f, 0.0f, 1.0f));
+             hinge.SetUseLimits(true);
+             hinge.SetLimits(-30.0f, 30.0f);
+         },
+         30.0f},
+        {"cone limited to 20",
+         [](GameObject& limb) {
+             auto& joint = limb.AddComponent<engine::CharacterJoint>();
+             joint.SetAxis(Vector3(1.0f, 0.0f, 0.0f));
+             joint.SetSwing1Limit(20.0f);
+             joint.SetSwing2Limit(20.0f);
+         },
+         20.0f},
+        {"cone limited to 50",
+         [](GameObject& limb) {
+             auto& joint = limb.AddComponent<engine::CharacterJoint>();
+             joint.SetAxis(Vector3(1.0f, 0.0f, 0.0f));
+             joint.SetSwing1Limit(50.0f);
+             joint.SetSwing2Limit(50.0f);
+         },
+         50.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene w;
+        GameObject& limb = w.scene.CreateGameObject("limb");
+        auto& capsule = limb.AddComponent<engine::CapsuleCollider>();
+        capsule.SetDirection(engine::CapsuleCollider::Direction::X);
+        capsule.SetRadius(0.1f);
+        capsule.SetHeight(1.0f);
+        capsule.SetCenter(Vector3(0.5f, 0.0f, 0.0f));
+        Rigidbody& rb = limb.AddComponent<Rigidbody>();
+        rb.SetAngularDrag(5.0f);  // settles instead of swinging on
+        c.addJoint(limb);         // anchored at the limb's origin, to the world
+        w.Steps(250);
+        EXPECT_NEAR(engine::AngleBetween(limb.transform().rotation(), engine::kIdentityRotation),
+                    c.expectedDegrees, 6.0f);
+        EXPECT_NEAR(glm::length(limb.transform().position()), 0.0f, 0.05f);  // the shoulder holds
+    }
+}
