@@ -7,60 +7,13 @@
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/RagdollChain.h"
 
 using engine::ForceMode;
 using engine::GameObject;
 using engine::Rigidbody;
 using engine::Vector3;
 using physics_test::PhysicsScene;
-
-namespace {
-
-// A rider-like body: a root with a chain of bones stacked upwards, each a child of the one below, each with
-// its own capsule and Rigidbody, tied to the one below by a character joint (or a hinge every third bone).
-struct Ragdoll {
-    std::vector<Rigidbody*> bones;
-
-    Ragdoll(PhysicsScene& w, int count, bool kinematic) {
-        engine::Transform* parent = nullptr;
-        for (int i = 0; i < count; ++i) {
-            GameObject& bone = w.scene.CreateGameObject("bone" + std::to_string(i), parent);
-            bone.transform().SetPosition(Vector3(0.0f, 1.0f + 0.5f * static_cast<float>(i), 0.0f));
-            auto& capsule = bone.AddComponent<engine::CapsuleCollider>();
-            capsule.SetRadius(0.1f);
-            capsule.SetHeight(0.45f);
-            capsule.SetCenter(Vector3(0.0f, 0.25f, 0.0f));
-            Rigidbody& rb = bone.AddComponent<Rigidbody>();
-            rb.SetIsKinematic(kinematic);
-            if (!bones.empty()) {
-                engine::Joint* joint = nullptr;
-                if (i % 3 == 0) {
-                    auto& hinge = bone.AddComponent<engine::HingeJoint>();
-                    hinge.SetUseLimits(true);
-                    hinge.SetLimits(-30.0f, 60.0f);
-                    joint = &hinge;
-                } else {
-                    joint = &bone.AddComponent<engine::CharacterJoint>();
-                }
-                joint->SetAxis(Vector3(0.0f, 1.0f, 0.0f));
-                joint->SetConnectedBody(bones.back());
-            }
-            bones.push_back(&rb);
-            parent = &bone.transform();
-        }
-    }
-
-    // What the rider's fall does: every bone dynamic, gravity as asked, one impulse along -z.
-    void KnockOff(bool gravity, float impulse) {
-        for (Rigidbody* rb : bones) {
-            rb->SetIsKinematic(false);
-            rb->SetUseGravity(gravity);
-            rb->AddForce(Vector3(0.0f, 0.0f, -impulse), ForceMode::Impulse);
-        }
-    }
-};
-
-}  // namespace
 
 TEST(Ragdoll, KinematicWhileRidingThenKnockedOffByAnImpulse) {
     struct Case {
@@ -78,7 +31,7 @@ TEST(Ragdoll, KinematicWhileRidingThenKnockedOffByAnImpulse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gravity ? "gravity on" : "gravity off");
         PhysicsScene w;
-        Ragdoll ragdoll(w, 6, true);
+        testing_support::RagdollChain ragdoll(w.scene, 6, true);
         w.Steps(10);
         std::vector<Vector3> start;
         for (Rigidbody* rb : ragdoll.bones) start.push_back(rb->transform().position());
