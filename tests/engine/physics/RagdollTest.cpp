@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 
+#include "engine/anim/Animator.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
@@ -107,4 +110,30 @@ TEST(Ragdoll, JointLimitsStopASwingingLimb) {
                     c.expectedDegrees, 6.0f);
         EXPECT_NEAR(glm::length(limb.transform().position()), 0.0f, 0.05f);  // the shoulder holds
     }
+}
+
+TEST(Ragdoll, AnimatorPosesKinematicBonesAndLetsGoWhenDisabled) {
+    PhysicsScene w;
+    engine::Animator::Install(w.loop);
+    testing_support::RagdollChain ragdoll(w.scene, 4, true);
+    const engine::Quaternion bent = engine::EulerToQuaternion(Vector3(0.0f, 0.0f, 30.0f));
+    auto clip = std::make_shared<engine::AnimationClip>("lean", true);
+    clip->AddRotationKey("bone1/bone2", 0.0f, bent);
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState("lean", clip);
+    engine::Animator& animator = ragdoll.bones[0]->gameObject().AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    w.Steps(3);
+    Rigidbody& top = *ragdoll.bones[3];
+    EXPECT_LT(glm::length(top.position() - top.transform().position()), 1e-5f);  // the body follows the pose
+    EXPECT_GT(std::abs(top.transform().position().x), 0.1f);                     // which the animator bent
+
+    animator.SetEnabled(false);
+    ragdoll.KnockOff(false, 0.0f);
+    top.AddForce(Vector3(0.0f, 0.0f, -2.0f), ForceMode::Impulse);
+    w.Steps(30);
+    engine::Transform& bone2 = ragdoll.bones[2]->transform();
+    EXPECT_GT(engine::AngleBetween(bone2.localRotation(), bent),
+              5.0f);  // physics, not the clip, holds it now
+    EXPECT_LT(top.transform().position().z, -0.2f);
 }
