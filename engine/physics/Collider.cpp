@@ -8,7 +8,7 @@
 namespace engine {
 
 void Collider::Changed() {
-    if (PhysicsWorld* w = PhysicsWorld::For(gameObject())) w->impl_->MarkDirty(gameObject());
+    PhysicsWorld::Changed(gameObject());
 }
 
 void Collider::OnEnable() {
@@ -16,11 +16,9 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    if (PhysicsWorld* w = PhysicsWorld::For(gameObject())) {
-        w->impl_->Forget(*this);
-        w->impl_->Remove(gameObject());
-        w->impl_->MarkDirty(gameObject());  // the object's other parts come back without this one
-    }
+    // Its trigger pairs end here: overlapping again after coming back is a new enter.
+    if (PhysicsWorld* w = PhysicsWorld::For(gameObject())) w->impl_->Forget(*this);
+    PhysicsWorld::Left(gameObject());
 }
 
 void Collider::SetIsTrigger(bool value) {

@@ -1,7 +1,6 @@
 #include "engine/physics/Joint.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/BulletWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -9,7 +8,7 @@ namespace engine {
 
 void Joint::Changed(bool reframe) {
     if (reframe) restPoseKnown_ = false;
-    if (PhysicsWorld* w = PhysicsWorld::For(gameObject())) w->impl_->MarkDirty(gameObject());
+    PhysicsWorld::Changed(gameObject());
 }
 
 void Joint::OnEnable() {
@@ -17,10 +16,7 @@ void Joint::OnEnable() {
 }
 
 void Joint::OnDisable() {
-    if (PhysicsWorld* w = PhysicsWorld::For(gameObject())) {
-        w->impl_->Remove(gameObject());
-        w->impl_->MarkDirty(gameObject());
-    }
+    PhysicsWorld::Left(gameObject());
 }
 
 void Joint::SetConnectedBody(Rigidbody* body) {

@@ -37,6 +37,17 @@ PhysicsWorld* PhysicsWorld::For(const GameObject& object) {
     return Find(object.scene());
 }
 
+void PhysicsWorld::Changed(GameObject& object) {
+    if (PhysicsWorld* w = For(object)) w->impl_->MarkDirty(object);
+}
+
+void PhysicsWorld::Left(GameObject& object) {
+    if (PhysicsWorld* w = For(object)) {
+        w->impl_->Remove(object);
+        w->impl_->MarkDirty(object);
+    }
+}
+
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<BulletWorld>(scene)) {
     Worlds().push_back(this);
     impl_->AdoptScene();

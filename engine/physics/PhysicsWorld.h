@@ -45,8 +45,8 @@ class PhysicsWorld {
     // One step of `dt` seconds (the Physics hook calls it with Time::fixedDeltaTime()).
     void Step(float dt);
 
-    // A kinematic body that moves further than this in one step was placed, not moved: nothing on its way is
-    // swept for triggers.
+    // A body that moves further than this in one step (250 units/s at 50 Hz) was placed, not moved: nothing
+    // on its way is swept for triggers, and a kinematic body gets no velocity from the jump.
     static constexpr float kTeleportDistance = 5.0f;
 
     // What the simulation holds now (tests and benchmarks).
@@ -59,6 +59,10 @@ class PhysicsWorld {
     friend class Joint;
     friend class Rigidbody;
     static PhysicsWorld* For(const GameObject& object);
+    // For the physics components: a setting changed or a component was enabled (rebuild before the next
+    // step); a component was disabled (the object's Bullet objects leave now, the rest comes back later).
+    static void Changed(GameObject& object);
+    static void Left(GameObject& object);
 
     Scene& scene_;
     std::unique_ptr<BulletWorld> impl_;

@@ -11,7 +11,7 @@
 namespace engine {
 
 void Rigidbody::Changed() {
-    if (PhysicsWorld* w = PhysicsWorld::For(gameObject())) w->impl_->MarkDirty(gameObject());
+    PhysicsWorld::Changed(gameObject());
 }
 
 void Rigidbody::OnEnable() {
@@ -19,10 +19,7 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    if (PhysicsWorld* w = PhysicsWorld::For(gameObject())) {
-        w->impl_->Remove(gameObject());
-        w->impl_->MarkDirty(gameObject());  // its colliders stay, as static ones
-    }
+    PhysicsWorld::Left(gameObject());  // its colliders stay, as static ones
 }
 
 void Rigidbody::SetIsKinematic(bool value) {
