@@ -3,6 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(glm CONFIG REQUIRED)
 find_package(nlohmann_json CONFIG REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
+find_package(Bullet MODULE REQUIRED)  # its CONFIG mode is broken on Debian
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 if(ZEDAVAVO_TESTS)

@@ -1,0 +1,93 @@
+#pragma once
+// BulletWorld: PhysicsWorld's inside. Keeps, per GameObject, the Bullet objects its Rigidbody, colliders and
+// joints make, rebuilds them when settings change, syncs them with the transforms around each step and finds
+// the trigger pairs. Internal to engine/physics: the only file set that includes Bullet.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/TriggerPairs.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Joint;
+class Rigidbody;
+class Scene;
+
+class BulletWorld {
+  public:
+    explicit BulletWorld(Scene& scene);
+    ~BulletWorld();
+
+    Vector3 gravity() const;
+    void SetGravity(const Vector3& value);
+
+    // Rebuild the object's Bullet objects before the next step (or the next call that needs them).
+    void MarkDirty(GameObject& object);
+    // Takes the object's Bullet objects out of the world now.
+    void Remove(GameObject& object);
+    // The collider left the world: its trigger pairs count as separated.
+    void Forget(const Collider& collider) { pairs_.Forget(collider); }
+    // Every object of the scene that has physics components (when the world is installed late).
+    void AdoptScene();
+
+    Vector3 Position(const Rigidbody& rb);
+    Quaternion Rotation(const Rigidbody& rb);
+    Vector3 Velocity(const Rigidbody& rb);
+    void SetVelocity(Rigidbody& rb, const Vector3& value);
+    Vector3 AngularVelocity(const Rigidbody& rb);
+    void SetAngularVelocity(Rigidbody& rb, const Vector3& value);
+    void AddForce(Rigidbody& rb, const Vector3& force, bool impulse);
+
+    void Step(float dt);
+
+    int bodyCount() const;
+    int colliderCount() const;
+    int jointCount() const;
+
+  private:
+    struct Part;
+    struct Entry;
+    struct JointLink;
+
+    Entry* Find(const GameObject& object) const;
+    btRigidBody* LiveBody(const Rigidbody& rb);
+    void Flush();
+    void Build(GameObject& object);
+    void BuildJoints();
+    void RemoveEntry(Entry& entry);
+    void DropJointsTouching(const Entry& entry);
+    void SyncFromScene();
+    void WriteBack();
+    void SweepMovers();
+    void CollectManifoldPairs();
+    void SweepPart(const Entry& entry, const Part& part, const btTransform& from, const btTransform& to);
+
+    // Whether two world objects may meet at all (the broadphase asks).
+    static bool ShouldPair(const btCollisionObject& a, const btCollisionObject& b);
+    struct PairFilter;
+    friend struct PairFilter;
+
+    Scene& scene_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+
+    std::unordered_map<const GameObject*, std::unique_ptr<Entry>> entries_;
+    std::vector<Entry*> order_;  // entries in the order they were built, for stable iteration
+    std::vector<Ref<GameObject>> dirty_;
+    bool jointsPending_ = false;
+    TriggerPairs pairs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// PhysicsWorld: the simulation of one scene's Rigidbodies, colliders and joints (Bullet, single precision,
+// behind this interface). Install it once on the loop; from then on every fixed step runs, in the Physics
+// phase after the components' FixedUpdate:
+//   1. kinematic bodies and static colliders take their transforms' poses; dynamic bodies whose transform was
+//      moved from code are teleported there;
+//   2. the simulation advances by Time::fixedDeltaTime();
+//   3. dynamic bodies write their poses back to their transforms (parents before children);
+//   4. OnTriggerEnter goes to both objects of every trigger pair that started to overlap (see Collider.h).
+// Components enter the world when they are enabled on an active object and leave it at once in OnDisable
+// (deactivation, disabling, destruction). Changed settings rebuild the object's body before the next step,
+// or at once when a Rigidbody call needs the live body.
+
+#include <memory>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class BulletWorld;
+class Collider;
+class GameObject;
+class Joint;
+class Loop;
+class Rigidbody;
+class Scene;
+
+class PhysicsWorld {
+  public:
+    // Creates the world of loop.scene() and adds its step to the Physics phase; the loop owns the world (it
+    // goes with the loop). Components already in the scene join it. A second call returns the same world.
+    static PhysicsWorld& Install(Loop& loop);
+    // The installed world of a scene, or null.
+    static PhysicsWorld* Find(const Scene& scene);
+
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // Default (0, -9.81, 0).
+    Vector3 gravity() const;
+    void SetGravity(const Vector3& value);
+
+    // One step of `dt` seconds (the Physics hook calls it with Time::fixedDeltaTime()).
+    void Step(float dt);
+
+    // A body that moves further than this in one step (250 units/s at 50 Hz) was placed, not moved: nothing
+    // on its way is swept for triggers, and a kinematic body gets no velocity from the jump.
+    static constexpr float kTeleportDistance = 5.0f;
+
+    // What the simulation holds now (tests and benchmarks).
+    int bodyCount() const;
+    int colliderCount() const;
+    int jointCount() const;
+
+  private:
+    friend class Collider;
+    friend class Joint;
+    friend class Rigidbody;
+    static PhysicsWorld* For(const GameObject& object);
+    // For the physics components: a setting changed or a component was enabled (rebuild before the next
+    // step); a component was disabled (the object's Bullet objects leave now, the rest comes back later).
+    static void Changed(GameObject& object);
+    static void Left(GameObject& object);
+
+    Scene& scene_;
+    std::unique_ptr<BulletWorld> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/physics/TriggerPairs.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+void TriggerPairs::Begin() {
+    current_.clear();
+}
+
+void TriggerPairs::Add(Collider& a, Collider& b) {
+    // Ordered by instance id, so that (a, b) and (b, a) are one pair and the dispatch order is stable.
+    if (b.GetInstanceID() < a.GetInstanceID()) {
+        current_.push_back({{b.GetInstanceID(), a.GetInstanceID()}, {Ref<Collider>(b), Ref<Collider>(a)}});
+    } else {
+        current_.push_back({{a.GetInstanceID(), b.GetInstanceID()}, {Ref<Collider>(a), Ref<Collider>(b)}});
+    }
+}
+
+std::vector<TriggerPairs::Pair> TriggerPairs::Finish() {
+    std::sort(current_.begin(), current_.end(),
+              [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
+    current_.erase(std::unique(current_.begin(), current_.end(),
+                               [](const Candidate& x, const Candidate& y) { return x.key == y.key; }),
+                   current_.end());
+    std::vector<Pair> enters;
+    std::vector<Key> now;
+    now.reserve(current_.size());
+    for (const Candidate& c : current_) {
+        now.push_back(c.key);
+        if (!std::binary_search(previous_.begin(), previous_.end(), c.key)) enters.push_back(c.pair);
+    }
+    previous_.swap(now);
+    return enters;
+}
+
+void TriggerPairs::Forget(const Collider& collider) {
+    const std::int64_t id = collider.GetInstanceID();
+    std::erase_if(previous_, [id](const Key& k) { return k.first == id || k.second == id; });
+}
+
+void TriggerPairs::Dispatch(const std::vector<Pair>& enters) {
+    // A handler may deactivate or destroy either side (a collected coin); the other side then hears nothing.
+    const auto live = [](const Ref<Collider>& c) { return c && c->isActiveAndEnabled(); };
+    for (const Pair& p : enters) {
+        if (!live(p.a) || !live(p.b)) continue;
+        p.a->gameObject().SendTriggerEnter(*p.b);
+        if (!live(p.a) || !live(p.b)) continue;
+        p.b->gameObject().SendTriggerEnter(*p.a);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// TriggerPairs: which trigger pairs overlap now, compared with the step before, so that each pair reports
+// OnTriggerEnter once when it starts to overlap. Internal to engine/physics.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Collider;
+
+class TriggerPairs {
+  public:
+    // Collects the overlaps of one step: call Begin, Add each overlapping pair (duplicates are fine), then
+    // Finish, which returns the pairs that did not overlap in the previous step, in a stable order.
+    struct Pair {
+        Ref<Collider> a;
+        Ref<Collider> b;
+    };
+    void Begin();
+    void Add(Collider& a, Collider& b);
+    std::vector<Pair> Finish();
+
+    // The collider left the world: its pairs are separated, and overlap again means enter again.
+    void Forget(const Collider& collider);
+
+    // Calls OnTriggerEnter on both objects of each pair, skipping colliders that left the world meanwhile.
+    static void Dispatch(const std::vector<Pair>& enters);
+
+    std::size_t overlapping() const { return previous_.size(); }
+
+  private:
+    using Key = std::pair<std::int64_t, std::int64_t>;
+    struct Candidate {
+        Key key;
+        Pair pair;
+    };
+    std::vector<Key> previous_;  // sorted
+    std::vector<Candidate> current_;
+};
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/engine/physics/PhysicsFixture.h"
+
+using engine::GameObject;
+using engine::Vector3;
+using physics_test::Body;
+using physics_test::Mover;
+using physics_test::PhysicsScene;
+using physics_test::TriggerLog;
+using Names = std::vector<std::string>;
+
+TEST(Trigger, EntersOncePerOverlapStartToBothObjectsAndAgainOnlyAfterSeparating) {
+    PhysicsScene w;
+    GameObject& coin = w.Box("coin", Vector3(0.0f), Vector3(1.0f), true);
+    GameObject& rider = w.Box("rider", Vector3(-3.0f, 0.0f, 0.0f), Vector3(0.5f), false, Body::Kinematic);
+    TriggerLog& coinLog = PhysicsScene::Log(coin);
+    TriggerLog& riderLog = PhysicsScene::Log(rider);
+    w.Steps(3);
+    EXPECT_TRUE(coinLog.entered.empty());
+
+    rider.transform().SetPosition(Vector3(0.0f));
+    w.Steps(1);
+    EXPECT_EQ(coinLog.entered, Names{"rider"});
+    EXPECT_EQ(riderLog.entered, Names{"coin"});
+
+    rider.transform().SetPosition(Vector3(0.2f, 0.1f, 0.0f));  // moving inside is still the same overlap
+    w.Steps(5);
+    EXPECT_EQ(coinLog.entered.size(), 1u);
+
+    rider.transform().SetPosition(Vector3(3.0f, 0.0f, 0.0f));
+    w.Steps(2);
+    rider.transform().SetPosition(Vector3(0.0f));
+    w.Steps(2);
+    EXPECT_EQ(coinLog.entered, (Names{"rider", "rider"}));
+    EXPECT_EQ(riderLog.entered, (Names{"coin", "coin"}));
+}
+
+TEST(Trigger, WhichPairsReport) {
+    struct Case {
+        const char* name;
+        bool triggerA;
+        Body bodyA;
+        bool triggerB;
+        Body bodyB;
+        bool reports;
+    };
+    const Case cases[] = {
+        {"static trigger, kinematic solid", true, Body::None, false, Body::Kinematic, true},
+        {"static trigger, kinematic trigger", true, Body::None, true, Body::Kinematic, true},
+        {"kinematic trigger, kinematic solid", true, Body::Kinematic, false, Body::Kinematic, true},
+        {"kinematic trigger, kinematic trigger", true, Body::Kinematic, true, Body::Kinematic, true},
+        {"kinematic trigger, static solid", true, Body::Kinematic, false, Body::None, true},
+        {"dynamic trigger, static solid", true, Body::Dynamic, false, Body::None, true},
+        {"static trigger, dynamic solid", true, Body::None, false, Body::Dynamic, true},
+        {"static trigger, static solid: no rigidbody", true, Body::None, false, Body::None, false},
+        {"static trigger, static trigger: no rigidbody", true, Body::None, true, Body::None, false},
+        {"kinematic solid, static solid: no trigger", false, Body::Kinematic, false, Body::None, false},
+        {"kinematic solid, kinematic solid: no trigger", false, Body::Kinematic, false, Body::Kinematic,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene w;
+        w.world.SetGravity(Vector3(0.0f));
+        GameObject& a = w.Box("a", Vector3(0.0f), Vector3(1.0f), c.triggerA, c.bodyA);
+        GameObject& b = w.Box("b", Vector3(0.3f, 0.0f, 0.0f), Vector3(1.0f), c.triggerB, c.bodyB);
+        TriggerLog& logA = PhysicsScene::Log(a);
+        TriggerLog& logB = PhysicsScene::Log(b);
+        w.Steps(3);
+        EXPECT_EQ(logA.entered, c.reports ? Names{"b"} : Names{});
+        EXPECT_EQ(logB.entered, c.reports ? Names{"a"} : Names{});
+    }
+}
+
+TEST(Trigger, FastMoversDoNotSkipThinTriggers) {
+    struct Case {
+        float speed;
+        float thickness;
+        Body mover;
+    };
+    const Case cases[] = {
+        {5.0f, 0.1f, Body::Kinematic},   {20.0f, 0.1f, Body::Kinematic},  {80.0f, 0.1f, Body::Kinematic},
+        {80.0f, 0.02f, Body::Kinematic}, {80.0f, 1.0f, Body::Kinematic},  {80.0f, 0.1f, Body::Dynamic},
+        {40.0f, 0.05f, Body::Dynamic},   {200.0f, 0.1f, Body::Kinematic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.speed << " u/s through " << c.thickness
+                                        << (c.mover == Body::Kinematic ? " (kinematic)" : " (dynamic)"));
+        PhysicsScene w;
+        w.world.SetGravity(Vector3(0.0f));
+        // The thin wall stands across the z axis, the mover's path, at an offset no step lands on.
+        GameObject& wall = w.Box("wall", Vector3(0.0f, 0.0f, 7.37f), Vector3(4.0f, 4.0f, c.thickness), true);
+        GameObject& mover = w.Sphere("mover", Vector3(0.0f), 0.1f, false, c.mover);
+        if (c.mover == Body::Kinematic) {
+            mover.AddComponent<Mover>().velocity = Vector3(0.0f, 0.0f, c.speed);
+        } else {
+            mover.GetComponent<engine::Rigidbody>()->SetVelocity(Vector3(0.0f, 0.0f, c.speed));
+        }
+        TriggerLog& log = PhysicsScene::Log(wall);
+        const int steps = static_cast<int>(std::ceil(20.0f / (c.speed * 0.02f)));
+        w.Steps(steps);
+        EXPECT_GT(mover.transform().position().z, 10.0f);
+        EXPECT_EQ(log.entered, Names{"mover"});
+    }
+}
+
+TEST(Trigger, DeactivatedObjectsLeaveAtOnceAndComeBackOnActivation) {
+    PhysicsScene w;
+    GameObject& coin = w.Box("coin", Vector3(0.0f), Vector3(1.0f), true);
+    GameObject& rider = w.Box("rider", Vector3(-3.0f, 0.0f, 0.0f), Vector3(0.5f), true, Body::Kinematic);
+    TriggerLog& coinLog = PhysicsScene::Log(coin);
+    w.Steps(1);
+    EXPECT_EQ(w.world.colliderCount(), 2);
+
+    coin.SetActive(false);
+    EXPECT_EQ(w.world.colliderCount(), 1);
+    rider.transform().SetPosition(Vector3(0.0f));
+    w.Steps(3);
+    EXPECT_TRUE(coinLog.entered.empty());
+
+    // Back while the rider stands inside: a new overlap.
+    coin.SetActive(true);
+    w.Steps(1);
+    EXPECT_EQ(w.world.colliderCount(), 2);
+    EXPECT_EQ(coinLog.entered, Names{"rider"});
+
+    // Leaving and coming back counts as a separation, even without moving.
+    rider.SetActive(false);
+    rider.SetActive(true);
+    w.Steps(1);
+    EXPECT_EQ(coinLog.entered, (Names{"rider", "rider"}));
+
+    w.scene.DestroyImmediate(coin);
+    EXPECT_EQ(w.world.colliderCount(), 1);
+    w.Steps(1);
+}
+
+// The gameplay pattern: a pickup deactivates itself in its own handler; the rest of the pairs still report.
+class Pickup : public engine::Component {
+  public:
+    void OnTriggerEnter(engine::Collider&) override { gameObject().SetActive(false); }
+};
+
+TEST(Trigger, HandlerThatDeactivatesItsObjectEndsThatPairOnly) {
+    PhysicsScene w;
+    GameObject& rider = w.Box("rider", Vector3(0.0f), Vector3(3.0f), true, Body::Kinematic);
+    TriggerLog& riderLog = PhysicsScene::Log(rider);
+    GameObject& a = w.Box("a", Vector3(-0.5f, 0.0f, 0.0f), Vector3(0.5f), true);
+    GameObject& b = w.Box("b", Vector3(0.5f, 0.0f, 0.0f), Vector3(0.5f), true);
+    a.AddComponent<Pickup>();
+    b.AddComponent<Pickup>();
+    w.Steps(3);
+    EXPECT_FALSE(a.activeSelf());
+    EXPECT_FALSE(b.activeSelf());
+    // The rider hears each pickup once (it is called first: its collider is older), then the pickup leaves.
+    EXPECT_EQ(riderLog.entered, (Names{"a", "b"}));
+    a.SetActive(true);
+    w.Steps(1);
+    EXPECT_FALSE(a.activeSelf());  // entered again once it came back
+}
