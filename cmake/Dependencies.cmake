@@ -10,3 +10,6 @@ endif()
 if(ZEDAVAVO_BENCH)
   find_package(benchmark CONFIG REQUIRED)
 endif()
+# UI: stb (truetype, image; libstb.so holds the implementations) and Cairo for the vector sprites.
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
