@@ -1,20 +1,14 @@
-// zedavavo: the game. Until the window exists this runs the runtime headless for a short while and prints
-// what happens, frame by frame.
+// zedavavo: the game in a desktop window. Until the game's own scene exists it shows the render demo.
 
 #include "content/DemoScene.h"
 #include "engine/core/Application.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/Loop.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 
 int main() {
-    engine::Scene scene;
-    engine::VirtualClock clock;
-    engine::Loop loop(scene, clock);
-    engine::Log::Info("Zedavavo {0}: headless runtime demo", engine::Application::version());
-    content::BuildDemoScene(scene);
-    constexpr int kFrames = 10;
-    for (int i = 0; i < kFrames; ++i) loop.RunFrame(1.0f / 60.0f);
-    engine::Application::NotifyQuit();
-    return 0;
+    engine::Log::Info("Zedavavo {0}", engine::Application::version());
+    engine::SdlPlatform platform;
+    if (!platform.Open()) return 1;
+    content::BuildDemoScene(platform.scene());
+    return platform.Run();
 }

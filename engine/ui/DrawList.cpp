@@ -32,7 +32,7 @@ void DrawList::SetState(const UiTexture* texture, const Rect* clip) {
     const bool sdf = texture && texture->format() == UiTexture::Format::Sdf8;
     const bool clipped = clip != nullptr;
     if (!batches_.empty()) {
-        DrawBatch& last = batches_.back();
+        UiBatch& last = batches_.back();
         if (last.textureId == id && last.clipped == clipped && (!clipped || last.clip == *clip)) return;
         if (last.indexCount == 0) {  // nothing drawn with the previous state: reuse the batch
             last = {id, sdf, clipped, clipped ? *clip : Rect{}, last.firstIndex, 0};

@@ -26,7 +26,7 @@ struct UiVertex {
     float outlineWidth;
 };
 
-struct DrawBatch {
+struct UiBatch {
     std::uint32_t textureId;  // 0: plain white
     bool sdf;                 // the texture is a distance field (text)
     bool clipped;
@@ -47,12 +47,12 @@ class DrawList {
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
-    const std::vector<DrawBatch>& batches() const { return batches_; }
+    const std::vector<UiBatch>& batches() const { return batches_; }
 
   private:
     std::vector<UiVertex> vertices_;
     std::vector<std::uint32_t> indices_;
-    std::vector<DrawBatch> batches_;
+    std::vector<UiBatch> batches_;
 };
 
 }  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/sdl/SdlGlWindow.h"
+#include "engine/render/NullRenderDevice.h"
+
+namespace engine {
+
+HeadlessPlatform::HeadlessPlatform(Options options) : loop_(scene_, clock_) {
+    if (options.render) {
+        SdlWindowOptions window;
+        window.width = options.width;
+        window.height = options.height;
+        window.visible = false;
+        window.resizable = false;
+        window.vsync = false;
+        window_ = SdlGlWindow::Open(window);
+        if (!window_) Log::Error("headless: no offscreen GL context; drawing nothing");
+    }
+    if (window_) {
+        device_ = &window_->device();
+    } else {
+        nullDevice_ = std::make_unique<NullRenderDevice>(options.width, options.height);
+        device_ = nullDevice_.get();
+    }
+    Input::Reset();
+    Input::Install(loop_);
+    graphics_ = std::make_unique<Graphics>(*device_);
+    graphics_->Install(loop_);
+}
+
+HeadlessPlatform::~HeadlessPlatform() {
+    scene_.Clear();
+    graphics_.reset();
+    window_.reset();
+}
+
+void HeadlessPlatform::RunFrame(float dt) {
+    script_.Feed(clock_.Now() + static_cast<double>(dt));
+    loop_.RunFrame(dt);
+}
+
+void HeadlessPlatform::RunFrames(int count, float dt) {
+    for (int i = 0; i < count; ++i) RunFrame(dt);
+}
+
+}  // namespace engine

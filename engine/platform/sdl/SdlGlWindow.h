@@ -1,0 +1,59 @@
+#pragma once
+// An SDL window with a GL context and the render device drawing into it. Asks for GLES 3.0 first (phones,
+// and Mesa everywhere) and falls back to a desktop GL 3.3 core context running the same shaders.
+// With SDL's offscreen video driver the same code gives a hidden surface for headless screenshots.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/gl/GlRenderDevice.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct SdlWindowOptions {
+    std::string title = "Zedavavo";
+    int width = 540;  // portrait by default
+    int height = 960;
+    bool visible = true;
+    bool resizable = true;
+    bool vsync = true;
+};
+
+class SdlGlWindow {
+  public:
+    // Null, with the reason logged, when SDL, the window, the context or the device cannot be made.
+    static std::unique_ptr<SdlGlWindow> Open(const SdlWindowOptions& options);
+    ~SdlGlWindow();
+    SdlGlWindow(const SdlGlWindow&) = delete;
+    SdlGlWindow& operator=(const SdlGlWindow&) = delete;
+
+    GlRenderDevice& device() const { return *device_; }
+    SDL_Window* window() const { return window_; }
+    bool gles() const { return gles_; }
+    // Whether swapping waits for the display (false when the driver refused vsync).
+    bool vsync() const { return vsync_; }
+
+    // Window size in screen coordinates and drawable size in pixels (they differ on high-DPI screens).
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+    int drawableWidth() const { return device_->width(); }
+    int drawableHeight() const { return device_->height(); }
+    // Reads the sizes again after a resize and resizes the device.
+    void UpdateSize();
+
+    void Present();
+
+  private:
+    SdlGlWindow() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool gles_ = true;
+    bool vsync_ = false;
+    int windowWidth_ = 0, windowHeight_ = 0;
+    std::unique_ptr<GlRenderDevice> device_;
+};
+
+}  // namespace engine

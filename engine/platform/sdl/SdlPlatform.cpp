@@ -1,0 +1,107 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/services/UrlOpener.h"
+
+namespace engine {
+
+namespace {
+constexpr double kFrameWithoutVsync = 1.0 / 60.0;
+}
+
+SdlPlatform::SdlPlatform(SdlWindowOptions options) : options_(std::move(options)), loop_(scene_, clock_) {}
+
+SdlPlatform::~SdlPlatform() {
+    scene_.Clear();  // renderers go before the device they were drawn with
+    graphics_.reset();
+    window_.reset();
+}
+
+bool SdlPlatform::Open() {
+    window_ = SdlGlWindow::Open(options_);
+    if (!window_) return false;
+    input_.SetSizes(window_->windowWidth(), window_->windowHeight(), window_->drawableWidth(),
+                    window_->drawableHeight());
+    Input::Reset();
+    Input::Install(loop_);
+    graphics_ = std::make_unique<Graphics>(window_->device());
+    graphics_->Install(loop_);
+    UrlOpener::Use(std::make_unique<SdlUrlOpener>());
+    return true;
+}
+
+void SdlPlatform::Pause(bool paused) {
+    if (Application::isPaused() != paused) Application::NotifyPause(paused);
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& event) {
+    if (input_.Handle(event)) return;
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            Application::Quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            Pause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Pause(false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    Pause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    Pause(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    window_->UpdateSize();
+                    input_.SetSizes(window_->windowWidth(), window_->windowHeight(), window_->drawableWidth(),
+                                    window_->drawableHeight());
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlPlatform::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+int SdlPlatform::Run() {
+    if (!window_) {
+        Log::Error("SdlPlatform::Run without an open window");
+        return 1;
+    }
+    while (!Application::quitRequested()) {
+        PumpEvents();
+        if (Application::isPaused()) {
+            SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw while hidden
+            continue;
+        }
+        const double start = clock_.Now();
+        loop_.RunFrameFromClock();
+        window_->Present();
+        if (!window_->vsync()) {
+            const double left = kFrameWithoutVsync - (clock_.Now() - start);
+            if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        }
+    }
+    Application::NotifyQuit();
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The desktop (and phone) platform: a window with a GL context, the frame loop on the wall clock, touch and
+// mouse input, pause / resume / quit notices, and the SDL URL opener.
+//   engine::SdlPlatform platform;
+//   if (!platform.Open()) return 1;
+//   BuildScene(platform.scene());
+//   return platform.Run();
+// Minimising the window or the app going to the background pauses (Application::NotifyPause(true)) and
+// frames stop until it comes back; closing the window quits (NotifyQuit once, when Run returns).
+
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/sdl/SdlGlWindow.h"
+#include "engine/platform/sdl/SdlInputTranslator.h"
+#include "engine/render/Graphics.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class SdlPlatform {
+  public:
+    explicit SdlPlatform(SdlWindowOptions options = {});
+    ~SdlPlatform();
+
+    // Opens the window and installs input, rendering and the URL opener; false when there is no window.
+    bool Open();
+    // Frames until a quit is requested; returns the process exit code.
+    int Run();
+    // Handles every pending SDL event (input, lifecycle, resizes).
+    void PumpEvents();
+    void HandleEvent(const SDL_Event& event);
+
+    Scene& scene() { return scene_; }
+    Loop& loop() { return loop_; }
+    Graphics& graphics() { return *graphics_; }
+    SdlGlWindow& window() { return *window_; }
+
+  private:
+    void Pause(bool paused);
+
+    SdlWindowOptions options_;
+    Scene scene_;
+    WallClock clock_;
+    Loop loop_;
+    std::unique_ptr<SdlGlWindow> window_;
+    std::unique_ptr<Graphics> graphics_;
+    SdlInputTranslator input_;
+};
+
+}  // namespace engine

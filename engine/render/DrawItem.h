@@ -1,0 +1,21 @@
+#pragma once
+// What a renderer hands the frame builder: one mesh part to draw with one material at one pose.
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    const Material* material = nullptr;
+    Matrix4 model{1.0f};
+    int sortingOrder = 0;  // transparent items: a higher order draws later, whatever the distance
+    bool cull = true;      // false for geometry whose bounds are not known in advance (particles, trails)
+    int layer = 0;         // 0..31: drawn by the cameras whose cullingMask has this bit
+};
+
+}  // namespace engine

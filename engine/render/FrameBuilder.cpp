@@ -1,0 +1,111 @@
+#include "engine/render/FrameBuilder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+namespace {
+
+// The six planes of a view frustum from its view-projection matrix, pointing inwards.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
+    const Vector4 r0{m[0][0], m[1][0], m[2][0], m[3][0]};
+    const Vector4 r1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    const Vector4 r2{m[0][2], m[1][2], m[2][2], m[3][2]};
+    const Vector4 r3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    std::array<Vector4, 6> planes{r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (Vector4& p : planes) p /= glm::length(Vector3(p));
+    return planes;
+}
+
+bool SameBatch(const DrawItem& a, const DrawItem& b) {
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material;
+}
+
+}  // namespace
+
+void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& items, FramePlan& plan) {
+    plan.Clear();
+    opaque_.clear();
+    transparent_.clear();
+    const std::array<Vector4, 6> planes = FrustumPlanes(view.viewProjection);
+    for (std::uint32_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (item.layer < 0 || item.layer > 31 || !(view.cullingMask & (1u << item.layer))) continue;
+        const Bounds& b = item.mesh->bounds();
+        const Vector3 center = Vector3(item.model * Vector4(b.center, 1.0f));
+        if (item.cull) {
+            const float scale =
+                std::max({glm::length(Vector3(item.model[0])), glm::length(Vector3(item.model[1])),
+                          glm::length(Vector3(item.model[2]))});
+            const float radius = b.radius() * scale;
+            const bool outside = std::any_of(planes.begin(), planes.end(), [&](const Vector4& p) {
+                return glm::dot(Vector3(p), center) + p.w < -radius;
+            });
+            if (outside) {
+                ++plan.culledItems;
+                continue;
+            }
+        }
+        const Entry entry{i, glm::dot(center - view.position, view.forward)};
+        (item.material->transparent() ? transparent_ : opaque_).push_back(entry);
+    }
+
+    // Opaque: group by material, mesh and part, nearest first inside a group; then groups nearest first.
+    std::sort(opaque_.begin(), opaque_.end(), [&](const Entry& x, const Entry& y) {
+        const DrawItem& a = items[x.item];
+        const DrawItem& b = items[y.item];
+        if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+        if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+        return x.depth < y.depth;
+    });
+    struct Group {
+        std::size_t begin, end;
+        float nearest;
+    };
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        const bool joins = instancing && !groups.empty() &&
+                           SameBatch(items[opaque_[groups.back().begin].item], items[opaque_[i].item]);
+        if (joins) {
+            groups.back().end = i + 1;
+        } else {
+            groups.push_back({i, i + 1, opaque_[i].depth});
+        }
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+    const auto emit = [&](const DrawItem& first, std::size_t count, auto modelOf) {
+        DrawBatch batch{first.mesh, first.subMesh, first.material,
+                        static_cast<std::uint32_t>(plan.instances.size()), static_cast<std::uint32_t>(count)};
+        for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(modelOf(k));
+        plan.batches.push_back(batch);
+    };
+    for (const Group& g : groups) {
+        emit(items[opaque_[g.begin].item], g.end - g.begin,
+             [&](std::size_t k) { return items[opaque_[g.begin + k].item].model; });
+    }
+    plan.opaqueBatchCount = plan.batches.size();
+
+    // Transparent: sorting order, then farthest first, then submission order.
+    std::stable_sort(transparent_.begin(), transparent_.end(), [&](const Entry& x, const Entry& y) {
+        const int ox = items[x.item].sortingOrder, oy = items[y.item].sortingOrder;
+        if (ox != oy) return ox < oy;
+        return x.depth > y.depth;
+    });
+    for (std::size_t i = 0; i < transparent_.size();) {
+        std::size_t j = i + 1;
+        while (instancing && j < transparent_.size() &&
+               SameBatch(items[transparent_[i].item], items[transparent_[j].item]))
+            ++j;
+        emit(items[transparent_[i].item], j - i,
+             [&](std::size_t k) { return items[transparent_[i + k].item].model; });
+        i = j;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Turns a frame's draw items into a camera's plan: drops what the camera's culling mask excludes and what
+// lies outside the view frustum, groups opaque items that share mesh part and material into instanced
+// batches ordered front to back by their nearest member, and orders transparent items back to front
+// (sortingOrder first), merging only neighbours that share mesh part and material so the order holds.
+// Pure logic: no GL.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/CameraView.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/FramePlan.h"
+
+namespace engine {
+
+class FrameBuilder {
+  public:
+    // With instancing off every item is a batch of its own (the same pixels, more draw calls).
+    bool instancing = true;
+
+    void Build(const CameraView& view, const std::vector<DrawItem>& items, FramePlan& plan);
+
+  private:
+    struct Entry {
+        std::uint32_t item;
+        float depth;
+    };
+    std::vector<Entry> opaque_;
+    std::vector<Entry> transparent_;
+};
+
+}  // namespace engine

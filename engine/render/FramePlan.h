@@ -1,0 +1,38 @@
+#pragma once
+// The draws of one camera in the order the device issues them: opaque batches first (front to back), then
+// transparent ones (back to front). A batch draws one mesh part with one material for instanceCount model
+// matrices taken from `instances`.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+
+struct DrawBatch {
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    const Material* material = nullptr;
+    std::uint32_t firstInstance = 0;
+    std::uint32_t instanceCount = 0;
+};
+
+struct FramePlan {
+    std::vector<DrawBatch> batches;
+    std::vector<Matrix4> instances;
+    std::size_t opaqueBatchCount = 0;
+    std::size_t culledItems = 0;
+
+    void Clear() {
+        batches.clear();
+        instances.clear();
+        opaqueBatchCount = 0;
+        culledItems = 0;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+
+namespace engine {
+
+int Graphics::Install(Loop& loop) {
+    return loop.AddHook(Phase::Render, "render", [this, &loop] { Render(loop.scene()); });
+}
+
+void Graphics::DrawMesh(const Mesh& mesh, const Matrix4& model, const Material& material, int subMesh,
+                        int sortingOrder, int layer) {
+    oneFrame_.push_back(DrawItem{&mesh, subMesh, &material, model, sortingOrder, true, layer});
+}
+
+void Graphics::Render(const Scene& scene) {
+    FrameLighting lighting;
+    if (const Light* light = Light::main(); light && &light->scene() == &scene) {
+        lighting.lightDirection = light->transform().forward();
+        const Color c = light->color;
+        lighting.lightColor = {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, 1.0f};
+    }
+    lighting.settings = RenderSettings::current();
+    lighting.time = Time::time();
+
+    items_.clear();
+    for (const Renderer* renderer : Renderer::all()) {
+        if (&renderer->scene() == &scene) renderer->CollectDraws(items_);
+    }
+    items_.insert(items_.end(), oneFrame_.begin(), oneFrame_.end());
+    oneFrame_.clear();
+
+    stats_ = FrameStats{};
+    stats_.items = static_cast<int>(items_.size());
+    device_.BeginFrame(lighting);
+    const float aspect =
+        static_cast<float>(device_.width()) / static_cast<float>(std::max(device_.height(), 1));
+    for (const Camera* camera : Camera::allCameras()) {
+        if (&camera->scene() != &scene) continue;
+        const CameraView view = CameraView::Of(*camera, aspect);
+        builder_.Build(view, items_, plan_);
+        device_.DrawCamera(view, plan_);
+        ++stats_.cameras;
+        stats_.culled += static_cast<int>(plan_.culledItems);
+        stats_.batches += static_cast<int>(plan_.batches.size());
+    }
+    device_.EndFrame();
+}
+
+bool Graphics::SaveScreenshot(const std::string& path) {
+    const std::optional<PixelImage> image = Capture();
+    if (!image) {
+        Log::Warning("screenshot {0}: this device keeps no pixels", path);
+        return false;
+    }
+    return Screenshot::SavePng(*image, path);
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Graphics: draws a scene through a render device once per frame, in the loop's Render phase.
+//   engine::Graphics graphics(device);
+//   graphics.Install(loop);      // every frame: each enabled camera of the loop's scene, by depth
+// Each camera gets the scene's enabled renderers, culled, batched and sorted by FrameBuilder. DrawMesh adds a
+// one-frame draw without a renderer component (debug shapes, 2D overlays built each frame).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawItem.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class Loop;
+class Scene;
+
+struct FrameStats {
+    int cameras = 0;
+    int items = 0;    // draw items collected
+    int culled = 0;   // of those, outside every view
+    int batches = 0;  // draw calls issued for them
+};
+
+class Graphics {
+  public:
+    explicit Graphics(RenderDevice& device) : device_(device) {}
+
+    // Adds the Render-phase hook that draws the loop's scene; returns the hook id.
+    int Install(Loop& loop);
+    void Render(const Scene& scene);
+
+    // Drawn by every camera of the next frame only.
+    void DrawMesh(const Mesh& mesh, const Matrix4& model, const Material& material, int subMesh = 0,
+                  int sortingOrder = 0, int layer = 0);
+
+    // Batch renderers that share mesh part and material (on by default).
+    void SetInstancing(bool on) { builder_.instancing = on; }
+
+    const FrameStats& stats() const { return stats_; }
+    RenderDevice& device() const { return device_; }
+
+    // The last frame's pixels (empty on a device that keeps none) and a PNG of them.
+    std::optional<PixelImage> Capture() { return device_.ReadPixels(); }
+    bool SaveScreenshot(const std::string& path);
+
+  private:
+    RenderDevice& device_;
+    FrameBuilder builder_;
+    FramePlan plan_;
+    std::vector<DrawItem> items_;
+    std::vector<DrawItem> oneFrame_;
+    FrameStats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// Material: a shader and its named properties (floats, colours, textures) plus how it blends.
+// Renderers share materials (drawn together in one batch) until a renderer asks for its own copy through
+// Renderer::material(); changing that copy touches no other renderer.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+
+class Texture;
+
+class Material {
+  public:
+    // A material with the shader's default properties (see Shader.h).
+    explicit Material(ShaderKind shader, std::string name = {});
+
+    const std::string& name() const { return name_; }
+    ShaderKind shader() const { return shader_; }
+    // Unique per material (copies get new ones); batches are keyed by it.
+    std::uint64_t id() const { return id_; }
+
+    BlendMode blendMode = BlendMode::Opaque;
+    bool transparent() const { return blendMode != BlendMode::Opaque; }
+    bool cullBackFaces = true;
+
+    // Properties by name. Setting a name the material lacks adds it; reading one it lacks gives 0
+    // (transparent black for colours, null for textures).
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+    void SetColor(std::string_view name, const Color& value);
+    Color GetColor(std::string_view name) const;
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
+    const std::shared_ptr<Texture>& GetTexture(std::string_view name) const;
+    bool HasProperty(std::string_view name) const;
+
+    // The main colour, "_Color".
+    Color color() const { return GetColor("_Color"); }
+    void SetColor(const Color& value) { SetColor("_Color", value); }
+
+    template <typename T>
+    struct Property {
+        std::string name;
+        T value;
+    };
+    const std::vector<Property<float>>& floats() const { return floats_; }
+    const std::vector<Property<Color>>& colors() const { return colors_; }
+    const std::vector<Property<std::shared_ptr<Texture>>>& textures() const { return textures_; }
+
+    // A copy with every property, a new id, and the name with " (Instance)" appended.
+    std::shared_ptr<Material> Instantiate() const;
+
+  private:
+    Material(const Material& other);
+
+    std::string name_;
+    ShaderKind shader_;
+    std::uint64_t id_;
+    std::vector<Property<float>> floats_;
+    std::vector<Property<Color>> colors_;
+    std::vector<Property<std::shared_ptr<Texture>>> textures_;
+};
+
+}  // namespace engine

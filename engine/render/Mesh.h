@@ -1,0 +1,55 @@
+#pragma once
+// Mesh: vertex streams (position, normal, uv, colour) and triangle indices, split into sub-meshes that a
+// renderer draws with one material each. Triangles are wound clockwise seen from their front side (the
+// left-handed convention), so cross(b - a, c - a) points out of the front face.
+// Edit the vectors, then call MarkChanged (and RecalculateBounds when positions moved).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/GpuResource.h"
+
+namespace engine {
+
+struct SubMesh {
+    std::uint32_t indexStart = 0;
+    std::uint32_t indexCount = 0;
+};
+
+class Mesh final : public GpuResource {
+  public:
+    explicit Mesh(std::string name = {}) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;  // one per position, or empty (drawn as zero)
+    std::vector<Vector2> uvs;      // one per position, or empty
+    std::vector<Color> colors;     // one per position, or empty (white)
+    std::vector<std::uint32_t> indices;
+
+    // Empty means one sub-mesh of all indices.
+    void SetSubMeshes(std::vector<SubMesh> subMeshes) { subMeshes_ = std::move(subMeshes); }
+    int subMeshCount() const { return subMeshes_.empty() ? 1 : static_cast<int>(subMeshes_.size()); }
+    // Sub-mesh `index`, clamped into range (a renderer with more materials than sub-meshes draws the last).
+    SubMesh subMesh(int index) const;
+
+    const Bounds& bounds() const { return bounds_; }
+    void RecalculateBounds();
+    void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
+
+    // Appends another mesh's geometry, moved by `transform` (normals by its rotation), as one more sub-mesh.
+    void Append(const Mesh& other, const Matrix4& transform);
+    void Clear();
+
+  private:
+    std::string name_;
+    std::vector<SubMesh> subMeshes_;
+    Bounds bounds_;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+namespace {
+constexpr float kGravity = 9.81f;
+}
+
+ParticleSystem::ParticleSystem() : mesh_(std::make_unique<Mesh>("Particles")) {}
+ParticleSystem::~ParticleSystem() = default;
+
+float ParticleSystem::Uniform(float lo, float hi) {
+    const float unit = static_cast<float>(random_() - std::minstd_rand::min()) /
+                       static_cast<float>(std::minstd_rand::max() - std::minstd_rand::min());
+    return lo + (hi - lo) * unit;
+}
+
+void ParticleSystem::Play() {
+    time_ = 0.0f;
+    emitCarry_ = 0.0f;
+    playing_ = true;
+    emitting_ = true;
+    // Bursts at time 0 fire at once, so that a burst shows in the frame Play was called.
+    for (const Burst& b : emission.bursts) {
+        if (b.time <= 0.0f) Emit(b.count);
+    }
+}
+
+void ParticleSystem::Stop() {
+    playing_ = false;
+    emitting_ = false;
+}
+
+void ParticleSystem::Clear() {
+    particles_.clear();
+    RebuildMesh();
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count && particleCount() < main.maxParticles; ++i) EmitOne();
+}
+
+void ParticleSystem::EmitOne() {
+    Vector3 position{0.0f};
+    Vector3 direction{0.0f, 0.0f, 1.0f};
+    const float angle = Uniform(0.0f, 2.0f * Mathf::PI);
+    switch (shape.shape) {
+        case ParticleShape::Sphere: {
+            const float z = Uniform(-1.0f, 1.0f);
+            const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
+            direction = {r * std::cos(angle), r * std::sin(angle), z};
+            position = direction * shape.radius * std::cbrt(Uniform(0.0f, 1.0f));
+            break;
+        }
+        case ParticleShape::Cone: {
+            const float spread = Uniform(0.0f, 1.0f);
+            const float r = shape.radius * std::sqrt(spread);
+            position = {r * std::cos(angle), r * std::sin(angle), 0.0f};
+            const float tilt = shape.angle * Mathf::Deg2Rad * std::sqrt(spread);
+            direction = {std::sin(tilt) * std::cos(angle), std::sin(tilt) * std::sin(angle), std::cos(tilt)};
+            break;
+        }
+        case ParticleShape::Circle: {
+            direction = {std::cos(angle), std::sin(angle), 0.0f};
+            position = direction * shape.radius * std::sqrt(Uniform(0.0f, 1.0f));
+            break;
+        }
+    }
+    Particle p;
+    p.velocity = direction * Uniform(main.startSpeed.min, main.startSpeed.max);
+    p.position = position;
+    if (main.simulationSpace == SimulationSpace::World) {
+        p.position = transform().TransformPoint(position);
+        p.velocity = transform().TransformDirection(p.velocity);
+    }
+    p.age = 0.0f;
+    p.lifetime = std::max(Uniform(main.startLifetime.min, main.startLifetime.max), 1e-4f);
+    p.size = Uniform(main.startSize.min, main.startSize.max);
+    p.color = Lerp(main.startColor.min, main.startColor.max, Uniform(0.0f, 1.0f));
+    particles_.push_back(p);
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt < 0.0f) dt = 0.0f;
+    Vector3 gravity{0.0f, -kGravity * main.gravityModifier * dt, 0.0f};
+    if (main.simulationSpace == SimulationSpace::Local)
+        gravity = transform().InverseTransformDirection(gravity);
+    std::size_t kept = 0;
+    for (Particle& p : particles_) {
+        p.age += dt;
+        if (p.age >= p.lifetime) continue;
+        p.velocity += gravity;
+        p.position += p.velocity * dt;
+        particles_[kept++] = p;
+    }
+    particles_.resize(kept);
+
+    // Emission over the step, cycle by cycle.
+    float left = dt;
+    while (emitting_ && left > 0.0f) {
+        const float step = std::min(left, std::max(main.duration - time_, 0.0f));
+        const float from = time_, to = time_ + step;
+        for (const Burst& b : emission.bursts) {
+            if (b.time > from && b.time <= to) Emit(b.count);
+        }
+        emitCarry_ += emission.rateOverTime * step;
+        const int count = static_cast<int>(std::floor(emitCarry_));
+        emitCarry_ -= static_cast<float>(count);
+        Emit(count);
+        time_ = to;
+        left -= step;
+        if (time_ >= main.duration) {
+            if (!main.looping) {
+                emitting_ = false;
+                break;
+            }
+            time_ = 0.0f;
+            for (const Burst& b : emission.bursts) {
+                if (b.time <= 0.0f) Emit(b.count);
+            }
+            if (main.duration <= 0.0f) break;
+        }
+    }
+    if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
+    RebuildMesh();
+}
+
+void ParticleSystem::Awake() {
+    if (main.playOnAwake) Play();
+}
+
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
+
+void ParticleSystem::RebuildMesh() {
+    Mesh& m = *mesh_;
+    m.positions.clear();
+    m.normals.clear();
+    m.uvs.clear();
+    m.colors.clear();
+    m.indices.clear();
+    static constexpr Vector2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    for (const Particle& p : particles_) {
+        const float life = p.age / p.lifetime;
+        const float half = 0.5f * p.size * sizeOverLifetime.Evaluate(life);
+        const Color tint = colorOverLifetime.Evaluate(life);
+        const Color c{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
+        const auto base = static_cast<std::uint32_t>(m.positions.size());
+        for (const Vector2& corner : corners) {
+            m.positions.push_back(p.position);
+            m.normals.push_back({corner * half, 0.0f});  // the billboard offset, in view space
+            m.uvs.push_back(corner * 0.5f + 0.5f);
+            m.colors.push_back(c);
+        }
+        m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    m.RecalculateBounds();
+    m.MarkChanged();
+}
+
+void ParticleSystem::CollectDraws(std::vector<DrawItem>& out) const {
+    if (particles_.empty() || !sharedMaterial()) return;
+    const Matrix4 model =
+        main.simulationSpace == SimulationSpace::Local ? transform().localToWorldMatrix() : Matrix4(1.0f);
+    out.push_back(DrawItem{mesh_.get(), 0, sharedMaterial(), model, sortingOrder, false, layer});
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The seam between the renderer's logic and a graphics API. Graphics calls, per frame: BeginFrame, then
+// DrawCamera for each camera, then EndFrame (post-processing and presenting to the window's back buffer).
+// GlRenderDevice draws with GLES 3 / GL 3.3; NullRenderDevice draws nothing and counts.
+
+#include <optional>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/FramePlan.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+// What the shaders need besides the materials, for one frame.
+struct FrameLighting {
+    Vector3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the key light shines
+    Color lightColor = Color::Black();
+    RenderSettings settings;
+    float time = 0.0f;
+};
+
+class RenderDevice {
+  public:
+    virtual ~RenderDevice() = default;
+
+    // Size of what is drawn, in pixels.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    virtual void BeginFrame(const FrameLighting& lighting) = 0;
+    virtual void DrawCamera(const CameraView& view, const FramePlan& plan) = 0;
+    virtual void EndFrame() = 0;
+
+    // The last frame's pixels, top row first; empty when the device keeps none.
+    virtual std::optional<PixelImage> ReadPixels() = 0;
+
+    // Blocks until the GPU has finished every command issued so far (frame timing in benchmarks).
+    virtual void WaitIdle() {}
+
+    // Draw calls issued by the last complete frame.
+    virtual int drawCalls() const = 0;
+};
+
+}  // namespace engine

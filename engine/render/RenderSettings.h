@@ -1,0 +1,29 @@
+#pragma once
+// Scene-wide look: hemispheric ambient light, distance fog and bloom. Game code changes them directly (an
+// environment colour change, a settings switch).
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+struct RenderSettings {
+    // Ambient light from above (sky) and below (ground), blended by the surface normal's y.
+    Color ambientSky{0.35f, 0.35f, 0.5f, 1.0f};
+    Color ambientGround{0.1f, 0.08f, 0.12f, 1.0f};
+
+    // Linear fog between fogStart and fogEnd metres from the camera.
+    bool fog = true;
+    Color fogColor{0.05f, 0.05f, 0.1f, 1.0f};
+    float fogStart = 20.0f;
+    float fogEnd = 80.0f;
+
+    // Bloom: what is brighter than the threshold bleeds light around it.
+    bool bloom = true;
+    float bloomThreshold = 0.8f;
+    float bloomIntensity = 0.9f;
+
+    // The settings the renderer reads; `current() = {}` restores the defaults.
+    static RenderSettings& current();
+};
+
+}  // namespace engine

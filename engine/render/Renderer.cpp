@@ -1,0 +1,62 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/Material.h"
+
+namespace engine {
+
+Renderer::~Renderer() {
+    Unregister();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    SetSharedMaterials({std::move(material)});
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    materials_ = std::move(materials);
+    owned_.assign(materials_.size(), false);
+}
+
+Material& Renderer::Own(std::size_t index) {
+    if (!owned_[index]) {
+        materials_[index] = materials_[index] ? materials_[index]->Instantiate()
+                                              : std::make_shared<Material>(ShaderKind::Standard, "Default");
+        owned_[index] = true;
+    }
+    return *materials_[index];
+}
+
+Material& Renderer::material() {
+    if (materials_.empty()) SetSharedMaterial(nullptr);
+    return Own(0);
+}
+
+std::vector<Material*> Renderer::materials() {
+    std::vector<Material*> own;
+    for (std::size_t i = 0; i < materials_.size(); ++i) own.push_back(&Own(i));
+    return own;
+}
+
+void Renderer::OnEnable() {
+    Register();
+}
+
+void Renderer::OnDisable() {
+    Unregister();
+}
+
+void Renderer::Register() {
+    if (registered_) return;
+    registry_.push_back(this);
+    registered_ = true;
+}
+
+void Renderer::Unregister() {
+    if (!registered_) return;
+    registry_.erase(std::find(registry_.begin(), registry_.end(), this));
+    registered_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Renderer: the base of everything drawn in the scene. It holds a list of materials, one per sub-mesh.
+// sharedMaterials() are the assets as assigned, possibly shared with other renderers (and batched with
+// them); material() / materials() give this renderer its own copies the first time they are asked for, so
+// that changing them (a dissolve, a colour) affects this renderer only.
+// An enabled renderer on an active object is listed in Renderer::all() and drawn by the cameras.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/DrawItem.h"
+
+namespace engine {
+
+class Material;
+
+class Renderer : public Component {
+  public:
+    ~Renderer() override;
+
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    // The first shared material, or null.
+    Material* sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front().get(); }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+
+    // This renderer's own copy of its first material (a Standard material is made when it has none).
+    Material& material();
+    // Its own copies of every material, in order.
+    std::vector<Material*> materials();
+
+    int sortingOrder = 0;
+    // 0..31; a camera draws the renderer when bit `layer` of its cullingMask is set (a UI camera and the
+    // world camera each see their own layers).
+    int layer = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Adds this frame's draws.
+    virtual void CollectDraws(std::vector<DrawItem>& out) const = 0;
+
+    static const std::vector<Renderer*>& all() { return registry_; }
+
+  private:
+    Material& Own(std::size_t index);
+    void Register();
+    void Unregister();
+
+    std::vector<std::shared_ptr<Material>> materials_;
+    std::vector<bool> owned_;
+    bool registered_ = false;
+    static inline std::vector<Renderer*> registry_;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// A linked GL program and the locations of its active uniforms by name.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine::gl {
+
+class GlProgram {
+  public:
+    // `header` is the #version line (and anything that must precede the code).
+    GlProgram(const Api& api, const std::string& header, const ShaderSource& source, std::string_view label);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    bool valid() const { return program_ != 0; }
+    GLuint id() const { return program_; }
+    // -1 when the program has no such active uniform.
+    GLint Location(std::string_view name) const;
+    // The program's sampler uniforms, in declaration order.
+    const std::vector<std::string>& samplers() const { return samplers_; }
+
+  private:
+    GLuint Compile(GLenum stage, const std::string& code, std::string_view label);
+
+    const Api& api_;
+    GLuint program_ = 0;
+    std::unordered_map<std::string, GLint> locations_;
+    std::vector<std::string> samplers_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,92 @@
+#pragma once
+// The GLES 3.0 / GL 3.3 core render device. Cameras draw into an offscreen colour target (half floats where
+// the context can render them, for emissive colours above 1); EndFrame adds bloom when it is on and writes
+// the result to the default framebuffer (the window, or the offscreen driver's surface). ReadPixels reads
+// that framebuffer back: call it before the platform swaps buffers. Needs a current context for its whole
+// life; the platform that made the context owns the device.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Shader.h"
+#include "engine/render/gl/GlApi.h"
+
+namespace engine {
+
+class Material;
+class Mesh;
+class Texture;
+
+namespace gl {
+class GlProgram;
+}
+
+class GlRenderDevice final : public RenderDevice {
+  public:
+    // Null (with the reason logged) when entry points are missing or a shader fails to build. `gles` says
+    // which GLSL dialect the context takes.
+    static std::unique_ptr<GlRenderDevice> Create(gl::ProcLoader loader, bool gles, int width, int height);
+    ~GlRenderDevice() override;
+
+    // The drawable size (after a window resize).
+    void SetSize(int width, int height);
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void BeginFrame(const FrameLighting& lighting) override;
+    void DrawCamera(const CameraView& view, const FramePlan& plan) override;
+    void EndFrame() override;
+    std::optional<PixelImage> ReadPixels() override;
+    void WaitIdle() override { api_.Finish(); }
+    int drawCalls() const override { return drawCalls_; }
+
+    // "OpenGL ES 3.2 Mesa ..." and the like.
+    const std::string& versionText() const { return version_; }
+
+  private:
+    struct Target {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    struct GpuMesh {
+        GLuint vao = 0, vertices = 0, indices = 0;
+        std::uint64_t version = 0;
+    };
+    struct GpuTexture {
+        GLuint texture = 0;
+        std::uint64_t version = 0;
+    };
+
+    GlRenderDevice(const gl::Api& api, bool gles, int width, int height);
+    bool Init();
+    void MakeTarget(Target& target, int width, int height, bool withDepth);
+    void FreeTarget(Target& target);
+    void ReleaseDestroyed();
+    const GpuMesh& Upload(const Mesh& mesh);
+    GLuint Upload(const Texture& texture);
+    void ApplyMaterial(const gl::GlProgram& program, const Material& material);
+    void SetFrameUniforms(const gl::GlProgram& program, const CameraView& view);
+    void Draw(const DrawBatch& batch, const FramePlan& plan);
+    void FullScreenPass(const Target* into, int width, int height);
+    void Bloom();
+
+    gl::Api api_;
+    bool gles_;
+    int width_, height_;
+    std::string version_;
+    bool floatTargets_ = false;
+    std::array<std::unique_ptr<gl::GlProgram>, static_cast<std::size_t>(ShaderKind::Count)> programs_;
+    std::unique_ptr<gl::GlProgram> gradient_, bright_, blur_, composite_;
+    Target scene_, bloomA_, bloomB_;
+    GLuint emptyVao_ = 0, instanceBuffer_ = 0, whiteTexture_ = 0, blackTexture_ = 0;
+    std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+    std::unordered_map<std::uint64_t, GpuTexture> textures_;
+    FrameLighting lighting_;
+    int drawCalls_ = 0;
+    int counting_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,272 @@
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine::gl {
+
+namespace {
+
+// Vertex inputs shared by every material shader; aModel comes per instance (or as a constant).
+#define ZEDAVAVO_VERTEX_INPUTS                  \
+    "layout(location = 0) in vec3 aPosition;\n" \
+    "layout(location = 1) in vec3 aNormal;\n"   \
+    "layout(location = 2) in vec2 aUv;\n"       \
+    "layout(location = 3) in vec4 aColor;\n"    \
+    "layout(location = 4) in mat4 aModel;\n"    \
+    "uniform mat4 uView;\n"                     \
+    "uniform mat4 uProjection;\n"               \
+    "uniform vec3 uCameraPos;\n"
+
+#define ZEDAVAVO_FRAGMENT_COMMON                                                        \
+    "precision highp float;\n"                                                          \
+    "uniform vec3 uCameraPos;\n"                                                        \
+    "uniform vec4 uFogColor;\n"                                                         \
+    "uniform vec3 uFog;\n" /* start, end, on */                                         \
+    "out vec4 fragColor;\n"                                                             \
+    "float FogFactor(vec3 worldPos) {\n"                                                \
+    "    float d = distance(worldPos, uCameraPos);\n"                                   \
+    "    return uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);\n" \
+    "}\n"
+
+// Value noise in object space, and the dissolve cut with its glowing edge.
+#define ZEDAVAVO_DISSOLVE                                                                            \
+    "uniform float _DissolveAmount;\n"                                                               \
+    "uniform vec4 _DissolveEdgeColor;\n"                                                             \
+    "uniform float _DissolveEdgeWidth;\n"                                                            \
+    "uniform float _DissolveScale;\n"                                                                \
+    "float Hash(vec3 p) {\n"                                                                         \
+    "    p = fract(p * 0.3183099 + 0.1);\n"                                                          \
+    "    p *= 17.0;\n"                                                                               \
+    "    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));\n"                                       \
+    "}\n"                                                                                            \
+    "float Noise(vec3 x) {\n"                                                                        \
+    "    vec3 i = floor(x);\n"                                                                       \
+    "    vec3 f = fract(x);\n"                                                                       \
+    "    f = f * f * (3.0 - 2.0 * f);\n"                                                             \
+    "    return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x),\n"                               \
+    "                   mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),\n"         \
+    "               mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x),\n"               \
+    "                   mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);\n"   \
+    "}\n" /* 0 keeps every fragment, 1 removes every one: the noise stays strictly inside (0, 1). */ \
+    "vec3 Dissolve(vec3 objectPos) {\n"                                                              \
+    "    if (_DissolveAmount <= 0.0) return vec3(0.0);\n"                                            \
+    "    vec3 p = objectPos * _DissolveScale;\n"                                                     \
+    "    float n = 0.65 * Noise(p) + 0.35 * Noise(p * 2.03 + 7.1);\n"                                \
+    "    n = clamp((n - 0.2) / 0.6, 0.005, 0.995);\n"                                                \
+    "    float d = n - _DissolveAmount;\n"                                                           \
+    "    if (d < 0.0) discard;\n"                                                                    \
+    "    float edge = 1.0 - smoothstep(0.0, max(_DissolveEdgeWidth, 1e-3), d);\n"                    \
+    "    return _DissolveEdgeColor.rgb * edge * 4.0;\n"                                              \
+    "}\n"
+
+const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
+    "out vec3 vWorldPos;\n"
+    "out vec3 vNormal;\n"
+    "out vec3 vObjectPos;\n"
+    "out vec2 vUv;\n"
+    "out vec4 vColor;\n"
+    "void main() {\n"
+    "    vec4 world = aModel * vec4(aPosition, 1.0);\n"
+    "    vWorldPos = world.xyz;\n"
+    "    vNormal = transpose(inverse(mat3(aModel))) * aNormal;\n"
+    "    vObjectPos = aPosition;\n"
+    "    vUv = aUv;\n"
+    "    vColor = aColor;\n"
+    "    gl_Position = uProjection * uView * world;\n"
+    "}\n";
+
+const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
+    "uniform vec3 uLightDir;\n"
+    "uniform vec4 uLightColor;\n"
+    "uniform vec4 uAmbientSky;\n"
+    "uniform vec4 uAmbientGround;\n"
+    "uniform vec4 _Color;\n"
+    "uniform vec4 _EmissionColor;\n"
+    "uniform vec4 _RimColor;\n"
+    "uniform float _RimPower;\n"
+    "uniform sampler2D _MainTex;\n"
+    "in vec3 vWorldPos;\n"
+    "in vec3 vNormal;\n"
+    "in vec3 vObjectPos;\n"
+    "in vec2 vUv;\n"
+    "in vec4 vColor;\n"
+    "void main() {\n"
+    "    vec3 glow = Dissolve(vObjectPos);\n"
+    "    vec4 albedo = _Color * texture(_MainTex, vUv) * vColor;\n"
+    "    vec3 n = normalize(vNormal);\n"
+    "    if (!gl_FrontFacing) n = -n;\n"
+    "    vec3 v = normalize(uCameraPos - vWorldPos);\n"
+    "    vec3 l = -uLightDir;\n"
+    "    float diffuse = max(dot(n, l), 0.0);\n"
+    "    vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, n.y * 0.5 + 0.5);\n"
+    "    float specular = pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.3 * diffuse;\n"
+    "    vec3 c = albedo.rgb * (ambient + uLightColor.rgb * diffuse) + uLightColor.rgb * specular;\n"
+    "    c += _RimColor.rgb * _RimColor.a * pow(1.0 - max(dot(n, v), 0.0), _RimPower);\n"
+    "    c += _EmissionColor.rgb;\n"
+    "    c = mix(c, uFogColor.rgb, FogFactor(vWorldPos));\n"
+    "    fragColor = vec4(c + glow, albedo.a);\n"
+    "}\n";
+
+const char* kUnlitFragment =
+    "precision highp float;\n"
+    "uniform vec4 _Color;\n"
+    "uniform sampler2D _MainTex;\n"
+    "in vec2 vUv;\n"
+    "in vec4 vColor;\n"
+    "out vec4 fragColor;\n"
+    "void main() { fragColor = _Color * texture(_MainTex, vUv) * vColor; }\n";
+
+const char* kNeonFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
+    "uniform vec4 _Color;\n"
+    "uniform float _EmissionStrength;\n"
+    "in vec3 vWorldPos;\n"
+    "in vec3 vObjectPos;\n"
+    "in vec4 vColor;\n"
+    "void main() {\n"
+    "    vec3 glow = Dissolve(vObjectPos);\n"
+    "    vec3 c = _Color.rgb * vColor.rgb * _EmissionStrength;\n"
+    "    c = mix(c, uFogColor.rgb, 0.5 * FogFactor(vWorldPos));\n"
+    "    fragColor = vec4(c + glow, _Color.a);\n"
+    "}\n";
+
+// Particles: the vertex's normal.xy is its corner offset in view space.
+const char* kParticleVertex = ZEDAVAVO_VERTEX_INPUTS
+    "out vec2 vUv;\n"
+    "out vec4 vColor;\n"
+    "void main() {\n"
+    "    vec4 viewPos = uView * (aModel * vec4(aPosition, 1.0));\n"
+    "    viewPos.xy += aNormal.xy;\n"
+    "    vUv = aUv;\n"
+    "    vColor = aColor;\n"
+    "    gl_Position = uProjection * viewPos;\n"
+    "}\n";
+
+const char* kParticleFragment =
+    "precision highp float;\n"
+    "uniform vec4 _Color;\n"
+    "in vec2 vUv;\n"
+    "in vec4 vColor;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    float r = length(vUv * 2.0 - 1.0);\n"
+    "    vec4 c = _Color * vColor;\n"
+    "    fragColor = vec4(c.rgb, c.a * (1.0 - smoothstep(0.2, 1.0, r)));\n"
+    "}\n";
+
+// Trails: normal is the ribbon's direction, uv.y the signed half width across the view.
+const char* kTrailVertex = ZEDAVAVO_VERTEX_INPUTS
+    "out vec2 vUv;\n"
+    "out vec4 vColor;\n"
+    "void main() {\n"
+    "    vec3 world = (aModel * vec4(aPosition, 1.0)).xyz;\n"
+    "    vec3 along = normalize(mat3(aModel) * aNormal);\n"
+    "    vec3 side = cross(along, normalize(uCameraPos - world));\n"
+    "    side = length(side) < 1e-4 ? vec3(1.0, 0.0, 0.0) : normalize(side);\n"
+    "    world += side * aUv.y;\n"
+    "    vUv = vec2(aUv.x, sign(aUv.y));\n"
+    "    vColor = aColor;\n"
+    "    gl_Position = uProjection * uView * vec4(world, 1.0);\n"
+    "}\n";
+
+const char* kTrailFragment =
+    "precision highp float;\n"
+    "uniform vec4 _Color;\n"
+    "in vec2 vUv;\n"
+    "in vec4 vColor;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    vec4 c = _Color * vColor;\n"
+    "    fragColor = vec4(c.rgb, c.a * (1.0 - vUv.y * vUv.y));\n"
+    "}\n";
+
+const char* kFullScreenVertex =
+    "out vec2 vUv;\n"
+    "void main() {\n"
+    "    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));\n"
+    "    vUv = p;\n"
+    "    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);\n"
+    "}\n";
+
+const char* kGradientFragment =
+    "precision highp float;\n"
+    "uniform vec4 uTop;\n"
+    "uniform vec4 uBottom;\n"
+    "in vec2 vUv;\n"
+    "out vec4 fragColor;\n"
+    "void main() { fragColor = mix(uBottom, uTop, clamp(vUv.y, 0.0, 1.0)); }\n";
+
+// Four bilinear taps around the pixel (a 4×4 box of the source), keeping only what exceeds the threshold.
+const char* kBrightFragment =
+    "precision highp float;\n"
+    "uniform sampler2D uSource;\n"
+    "uniform vec2 uTexel;\n"
+    "uniform float uThreshold;\n"
+    "in vec2 vUv;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    vec3 c = 0.25 * (texture(uSource, vUv + uTexel * vec2(-1, -1)).rgb +\n"
+    "                     texture(uSource, vUv + uTexel * vec2(1, -1)).rgb +\n"
+    "                     texture(uSource, vUv + uTexel * vec2(-1, 1)).rgb +\n"
+    "                     texture(uSource, vUv + uTexel * vec2(1, 1)).rgb);\n"
+    "    float b = max(c.r, max(c.g, c.b));\n"
+    "    fragColor = vec4(c * (max(b - uThreshold, 0.0) / max(b, 1e-4)), 1.0);\n"
+    "}\n";
+
+const char* kBlurFragment =
+    "precision highp float;\n"
+    "uniform sampler2D uSource;\n"
+    "uniform vec2 uStep;\n"
+    "in vec2 vUv;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    vec3 c = texture(uSource, vUv).rgb * 0.227;\n"
+    "    c += (texture(uSource, vUv + uStep * 1.385).rgb + texture(uSource, vUv - uStep * 1.385).rgb) * "
+    "0.316;\n"
+    "    c += (texture(uSource, vUv + uStep * 3.231).rgb + texture(uSource, vUv - uStep * 3.231).rgb) * "
+    "0.070;\n"
+    "    fragColor = vec4(c, 1.0);\n"
+    "}\n";
+
+const char* kCompositeFragment =
+    "precision highp float;\n"
+    "uniform sampler2D uScene;\n"
+    "uniform sampler2D uBloom;\n"
+    "uniform float uBloomIntensity;\n"
+    "in vec2 vUv;\n"
+    "out vec4 fragColor;\n"
+    "void main() {\n"
+    "    vec3 c = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;\n"
+    "    fragColor = vec4(c, 1.0);\n"
+    "}\n";
+
+}  // namespace
+
+ShaderSource MaterialShader(ShaderKind kind) {
+    switch (kind) {
+        case ShaderKind::Standard:
+            return {kSurfaceVertex, kStandardFragment};
+        case ShaderKind::Neon:
+            return {kSurfaceVertex, kNeonFragment};
+        case ShaderKind::Particle:
+            return {kParticleVertex, kParticleFragment};
+        case ShaderKind::Trail:
+            return {kTrailVertex, kTrailFragment};
+        case ShaderKind::Unlit:
+        case ShaderKind::Count:
+            break;
+    }
+    return {kSurfaceVertex, kUnlitFragment};
+}
+
+ShaderSource GradientPass() {
+    return {kFullScreenVertex, kGradientFragment};
+}
+ShaderSource BrightPass() {
+    return {kFullScreenVertex, kBrightFragment};
+}
+ShaderSource BlurPass() {
+    return {kFullScreenVertex, kBlurFragment};
+}
+ShaderSource CompositePass() {
+    return {kFullScreenVertex, kCompositeFragment};
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,22 @@
+#pragma once
+// GLSL ES 3.00 sources of every program, without their #version line (the device adds the one its context
+// takes: "300 es" on GLES, "330 core" on desktop GL, which accepts the same code).
+
+#include "engine/render/Shader.h"
+
+namespace engine::gl {
+
+struct ShaderSource {
+    const char* vertex;
+    const char* fragment;
+};
+
+ShaderSource MaterialShader(ShaderKind kind);
+
+// Full-screen passes.
+ShaderSource GradientPass();
+ShaderSource BrightPass();
+ShaderSource BlurPass();
+ShaderSource CompositePass();
+
+}  // namespace engine::gl

@@ -1,0 +1,144 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlInputTranslator.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+
+namespace {
+
+using engine::Input;
+using engine::TouchPhase;
+using engine::Vector2;
+
+// Synthetic events go through SDL's own queue (SDL_PushEvent / SDL_PollEvent), as a window would send them.
+class SdlInput : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        Input::Reset();
+        // A high-DPI window: 270×480 screen units, 540×960 drawable pixels.
+        translator.SetSizes(270, 480, 540, 960);
+    }
+    void TearDown() override {
+        Input::Reset();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+    void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    void Frame() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) translator.Handle(e);
+        Input::BeginFrame();
+    }
+    static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.which = which;
+        } else {
+            e.button.x = x;
+            e.button.y = y;
+            e.button.button = button;
+            e.button.which = which;
+        }
+        return e;
+    }
+    static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = device;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    }
+    engine::SdlInputTranslator translator;
+};
+
+TEST_F(SdlInput, TheMouseIsTouchZeroWhileTheLeftButtonIsDownInDrawablePixelsFromTheBottom) {
+    Push(Mouse(SDL_MOUSEMOTION, 10, 10));  // hovering is no touch
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 80));
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(200, 960 - 160));
+
+    Push(Mouse(SDL_MOUSEMOTION, 110, 70));
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(20, 20));  // up the screen is +y
+
+    Push(Mouse(SDL_MOUSEBUTTONUP, 110, 70));
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(SdlInput, OtherButtonsAndSdlsMouseCopiesOfTouchesAreNotTouches) {
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
+    Push(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(SdlInput, FingersAreScaledToTheDrawableAndCountedTogetherWithTheMouse) {
+    Push(Finger(SDL_FINGERDOWN, 11, 0.25f, 0.75f));
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 0, 0));
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 11);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(135, 240));
+    EXPECT_EQ(Input::GetTouch(1).fingerId, engine::SdlInputTranslator::kMouseFingerId);
+
+    Push(Finger(SDL_FINGERMOTION, 11, 0.5f, 0.75f));
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(135, 0));
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+}
+
+TEST(SdlLifecycle, MinimisePausesRestoreResumesAndClosingQuits) {
+    engine::Application::ResetForTests();
+    std::vector<bool> pauses;
+    const int hook = engine::Application::AddPauseHook([&](bool paused) { pauses.push_back(paused); });
+    engine::SdlPlatform platform;  // not opened: events are handled without a window
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    platform.HandleEvent(e);
+    platform.HandleEvent(e);  // a second notice of the same state is not repeated
+    e.type = SDL_APP_DIDENTERFOREGROUND;
+    platform.HandleEvent(e);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(engine::Application::quitRequested());
+    e.type = SDL_QUIT;
+    platform.HandleEvent(e);
+    EXPECT_TRUE(engine::Application::quitRequested());
+    engine::Application::RemoveHook(hook);
+    engine::Application::ResetForTests();
+}
+
+TEST(ScriptedInput, StepsReachInputInTheFrameWhoseTimeTheyFallIn) {
+    engine::HeadlessPlatform headless({});
+    headless.script().Down(0.05, 1, {10, 10}).Move(0.1, 1, {40, 10}).Up(0.2, 1, {40, 10});
+    std::vector<int> counts;
+    std::vector<float> deltas;
+    for (int frame = 0; frame < 6; ++frame) {
+        headless.RunFrame(0.05f);
+        counts.push_back(Input::touchCount());
+        deltas.push_back(Input::touchCount() ? Input::GetTouch(0).deltaPosition.x : -1.0f);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 1, 1, 1, 0, 0}));
+    EXPECT_EQ(deltas, (std::vector<float>{0, 30, 0, 0, -1, -1}));
+    EXPECT_TRUE(headless.script().finished());
+}
+
+}  // namespace

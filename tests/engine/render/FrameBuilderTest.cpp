@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace {
+
+using engine::DrawItem;
+using engine::FramePlan;
+using engine::Material;
+using engine::Matrix4;
+using engine::Vector3;
+
+// A camera at the origin looking down +z.
+engine::CameraView View() {
+    engine::CameraView v;
+    v.projection = glm::perspectiveLH_NO(glm::radians(60.0f), 0.5625f, 0.3f, 500.0f);
+    v.viewProjection = v.projection;
+    return v;
+}
+
+DrawItem At(const engine::Mesh& mesh, const Material& material, Vector3 p, int order = 0) {
+    return DrawItem{&mesh, 0, &material, glm::translate(Matrix4(1.0f), p), order, true};
+}
+
+struct Fixture : testing::Test {
+    std::shared_ptr<engine::Mesh> cube = engine::MeshBuilder::Box({1, 1, 1});
+    std::shared_ptr<engine::Mesh> ball = engine::MeshBuilder::Sphere(0.5f);
+    Material solid{engine::ShaderKind::Standard};
+    Material other{engine::ShaderKind::Standard};
+    Material glass{engine::ShaderKind::Unlit};
+    void SetUp() override { glass.blendMode = engine::BlendMode::Alpha; }
+    engine::FrameBuilder builder;
+    FramePlan plan;
+};
+
+TEST_F(Fixture, RenderersSharingMeshAndMaterialBecomeOneBatchEachNearestGroupFirst) {
+    std::vector<DrawItem> items{At(*cube, solid, {0, 0, 30}), At(*ball, solid, {0, 0, 5}),
+                                At(*cube, solid, {1, 0, 10}), At(*cube, other, {0, 0, 20})};
+    builder.Build(View(), items, plan);
+    ASSERT_EQ(plan.batches.size(), 3u);
+    EXPECT_EQ(plan.batches[0].mesh, ball.get());
+    EXPECT_EQ(plan.batches[1].mesh, cube.get());
+    EXPECT_EQ(plan.batches[1].material, &solid);
+    EXPECT_EQ(plan.batches[1].instanceCount, 2u);
+    // Inside the batch the nearer cube comes first.
+    EXPECT_EQ(plan.instances[plan.batches[1].firstInstance][3].z, 10.0f);
+    EXPECT_EQ(plan.batches[2].material, &other);
+    EXPECT_EQ(plan.opaqueBatchCount, 3u);
+}
+
+TEST_F(Fixture, TransparentItemsDrawAfterOpaqueOnesFarthestFirstWithSortingOrderAboveDistance) {
+    std::vector<DrawItem> items{At(*cube, glass, {0, 0, 5}), At(*cube, solid, {0, 0, 50}),
+                                At(*ball, glass, {0, 0, 40}), At(*ball, glass, {0, 0, 2}, 1),
+                                At(*cube, glass, {0, 0, 4})};
+    builder.Build(View(), items, plan);
+    ASSERT_EQ(plan.batches.size(), 4u);
+    EXPECT_EQ(plan.batches[0].material, &solid);
+    EXPECT_EQ(plan.batches[1].mesh, ball.get());
+    // Neighbours in the sorted order that share mesh and material merge, keeping their order.
+    EXPECT_EQ(plan.batches[2].instanceCount, 2u);
+    EXPECT_EQ(plan.instances[plan.batches[2].firstInstance][3].z, 5.0f);
+    EXPECT_EQ(plan.instances[plan.batches[2].firstInstance + 1][3].z, 4.0f);
+    EXPECT_EQ(plan.instances[plan.batches[3].firstInstance][3].z, 2.0f);  // nearest, but a higher order
+}
+
+TEST_F(Fixture, ItemsOutsideTheFrustumAreCulledUnlessTheyOptOut) {
+    std::vector<DrawItem> items{At(*cube, solid, {0, 0, -5}), At(*cube, solid, {200, 0, 10}),
+                                At(*cube, solid, {0, 0, 600}), At(*cube, solid, {0, 0, 8})};
+    DrawItem unbounded = At(*cube, solid, {0, 0, -5});
+    unbounded.cull = false;
+    items.push_back(unbounded);
+    builder.Build(View(), items, plan);
+    EXPECT_EQ(plan.culledItems, 3u);
+    ASSERT_EQ(plan.batches.size(), 1u);
+    EXPECT_EQ(plan.batches[0].instanceCount, 2u);
+}
+
+TEST_F(Fixture, WithoutInstancingEveryItemIsItsOwnBatchInTheSameOrder) {
+    std::vector<DrawItem> items{At(*cube, solid, {0, 0, 30}), At(*cube, solid, {0, 0, 10})};
+    builder.instancing = false;
+    builder.Build(View(), items, plan);
+    ASSERT_EQ(plan.batches.size(), 2u);
+    EXPECT_EQ(plan.instances[0][3].z, 10.0f);
+    EXPECT_EQ(plan.instances[1][3].z, 30.0f);
+}
+
+}  // namespace

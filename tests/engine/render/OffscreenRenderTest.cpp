@@ -1,0 +1,200 @@
+// Pixels at chosen points of frames drawn offscreen (SDL's offscreen driver, Mesa's software GLES).
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+
+namespace {
+
+using engine::Camera;
+using engine::Color;
+using engine::PixelImage;
+using engine::Material;
+using engine::MeshRenderer;
+using engine::ShaderKind;
+
+constexpr Color kBackground{0.0f, 0.0f, 1.0f, 1.0f};
+
+class Offscreen : public testing::Test {
+  protected:
+    void SetUp() override {
+        engine::RenderSettings::current() = {};
+        engine::RenderSettings::current().bloom = false;
+        engine::RenderSettings::current().fog = false;
+        ASSERT_TRUE(headless.rendering()) << "no offscreen GLES context (SDL_VIDEODRIVER=offscreen?)";
+        auto& camera = headless.scene().CreateGameObject("camera").AddComponent<engine::Camera>();
+        camera.backgroundColor = kBackground;
+    }
+    void TearDown() override { engine::RenderSettings::current() = {}; }
+
+    MeshRenderer& Add(std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<Material> material,
+                      engine::Vector3 at) {
+        auto& object = headless.scene().CreateGameObject("object");
+        object.transform().SetPosition(at);
+        return object.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    }
+    PixelImage Frame() {
+        headless.RunFrame();
+        std::optional<PixelImage> image = headless.graphics().Capture();
+        EXPECT_TRUE(image.has_value());
+        return image.value_or(PixelImage{});
+    }
+    static bool Near(const Color& a, const Color& b, float tolerance = 0.02f) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
+    }
+    static std::shared_ptr<Material> Solid(const Color& c, ShaderKind shader = ShaderKind::Unlit) {
+        auto m = std::make_shared<Material>(shader);
+        m->SetColor(c);
+        return m;
+    }
+
+    engine::HeadlessPlatform headless{{.width = 90, .height = 160, .render = true}};
+};
+
+TEST_F(Offscreen, DissolveZeroCoversTheCentreAndDissolveOneShowsTheBackground) {
+    auto& sphere =
+        Add(engine::MeshBuilder::Sphere(1.0f), Solid({1, 0.2f, 0.2f}, ShaderKind::Standard), {0, 0, 4});
+    const Color covered = Frame().GetPixel(45, 80);
+    EXPECT_FALSE(Near(covered, kBackground)) << covered.r << " " << covered.g << " " << covered.b;
+    EXPECT_GT(covered.r, covered.b);
+
+    sphere.material().SetFloat("_DissolveAmount", 1.0f);
+    const PixelImage gone = Frame();
+    for (const auto& [x, y] : {std::pair{45, 80}, std::pair{40, 75}, std::pair{50, 88}})
+        EXPECT_TRUE(Near(gone.GetPixel(x, y), kBackground)) << x << "," << y;
+}
+
+TEST_F(Offscreen, HalfDissolvedSurfacesShowHolesAndAGlowingEdge) {
+    auto& sphere =
+        Add(engine::MeshBuilder::Sphere(1.0f), Solid({0.3f, 0.3f, 0.3f}, ShaderKind::Standard), {0, 0, 3});
+    sphere.material().SetFloat("_DissolveAmount", 0.5f);
+    sphere.material().SetColor("_DissolveEdgeColor", {1, 0.5f, 0, 1});
+    const PixelImage image = Frame();
+    int holes = 0, edge = 0;
+    for (int y = 60; y < 100; ++y) {
+        for (int x = 25; x < 65; ++x) {
+            const Color c = image.GetPixel(x, y);
+            if (Near(c, kBackground)) ++holes;
+            if (c.r > 0.9f && c.b < 0.2f) ++edge;
+        }
+    }
+    EXPECT_GT(holes, 100);
+    EXPECT_GT(edge, 20);
+}
+
+TEST_F(Offscreen, AnInstanceChangeDoesNotLeakIntoAnotherRendererOfTheSharedMaterial) {
+    const auto shared = Solid({1, 0, 0});
+    const auto cube = engine::MeshBuilder::Box({1, 1, 1});
+    auto& left = Add(cube, shared, {-1, 0, 5});
+    Add(cube, shared, {1, 0, 5});
+    left.material().SetColor({0, 1, 0, 1});
+    const PixelImage image = Frame();
+    EXPECT_TRUE(Near(image.GetPixel(25, 80), {0, 1, 0}));
+    EXPECT_TRUE(Near(image.GetPixel(65, 80), {1, 0, 0}));
+}
+
+TEST_F(Offscreen, InstancedAndSeparateDrawsGiveTheSamePixels) {
+    const auto material = Solid({0.8f, 0.5f, 0.2f}, ShaderKind::Standard);
+    const auto cube = engine::MeshBuilder::Box({0.5f, 0.5f, 0.5f});
+    for (int i = 0; i < 24; ++i)
+        Add(cube, material,
+            {static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 2.5f, 6.0f + (i % 3)});
+    const PixelImage instanced = Frame();
+    EXPECT_EQ(headless.device().drawCalls(), 1);
+    headless.graphics().SetInstancing(false);
+    const PixelImage separate = Frame();
+    EXPECT_EQ(headless.device().drawCalls(), 24);
+    ASSERT_EQ(instanced.rgba.size(), separate.rgba.size());
+    EXPECT_TRUE(instanced.rgba == separate.rgba);
+    int covered = 0;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 90; ++x) covered += Near(instanced.GetPixel(x, y), kBackground) ? 0 : 1;
+    EXPECT_GT(covered, 1000);
+}
+
+TEST_F(Offscreen, AScreenshotHasTheWindowsSizeWithItsTopRowFirst) {
+    // A red bar across the upper part of the view.
+    Add(engine::MeshBuilder::Quad(10.0f, 1.0f), Solid({1, 0, 0}), {0, 2.5f, 5});
+    const PixelImage image = Frame();
+    ASSERT_EQ(image.width, 90);
+    ASSERT_EQ(image.height, 160);
+    EXPECT_TRUE(Near(image.GetPixel(45, 12), {1, 0, 0}));
+    EXPECT_TRUE(Near(image.GetPixel(45, 135), kBackground));
+
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "zedavavo-offscreen-test.png";
+    ASSERT_TRUE(headless.graphics().SaveScreenshot(path.string()));
+    int w = 0, h = 0, channels = 0;
+    unsigned char* png = stbi_load(path.string().c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(w, 90);
+    EXPECT_EQ(h, 160);
+    EXPECT_GT(png[(12 * 90 + 45) * 4], 240);  // red in the file's top part too
+    EXPECT_LT(png[(135 * 90 + 45) * 4], 15);
+    stbi_image_free(png);
+    std::filesystem::remove(path);
+}
+
+TEST_F(Offscreen, BloomSpreadsEmissiveLightAroundANeonObject) {
+    const auto neon = std::make_shared<Material>(ShaderKind::Neon);
+    neon->SetColor({1, 0.2f, 0.8f, 1});
+    neon->SetFloat("_EmissionStrength", 3.0f);
+    Add(engine::MeshBuilder::Box({0.3f, 0.3f, 0.3f}), neon, {0, 0, 5});
+    const Color plain = Frame().GetPixel(45, 70);
+    engine::RenderSettings::current().bloom = true;
+    const Color glowing = Frame().GetPixel(45, 70);  // beside the box, not on it
+    EXPECT_TRUE(Near(plain, kBackground));
+    EXPECT_GT(glowing.r, plain.r + 0.05f);
+}
+
+// The 2D recipe: a screen-space orthographic camera on its own layer, drawing a quad batch in pixels from the
+// bottom-left corner (the same frame as touch positions) over the 3D view.
+TEST_F(Offscreen, AScreenSpaceCameraDrawsPixelQuadsOverTheWorldOnItsOwnLayer) {
+    Add(engine::MeshBuilder::Box({50, 50, 1}), Solid({0, 1, 0}), {0, 0, 10});  // the world: green everywhere
+    auto& uiCamera = headless.scene().CreateGameObject("ui").AddComponent<engine::Camera>();
+    uiCamera.orthographic = true;
+    uiCamera.orthographicSize = 80.0f;  // half the height in pixels
+    uiCamera.transform().SetPosition({45.0f, 80.0f, -1.0f});
+    uiCamera.nearClipPlane = 0.0f;
+    uiCamera.farClipPlane = 10.0f;
+    uiCamera.clearMode = engine::CameraClear::DepthOnly;
+    uiCamera.depth = 1;
+    uiCamera.cullingMask = 1u << 5;
+    Camera::main()->cullingMask = ~(1u << 5);
+
+    // One mesh holding two 10×10 quads: white at (10..20, 140..150), half-transparent red at
+    // (60..70, 10..20).
+    auto batch = std::make_shared<engine::Mesh>("ui");
+    for (const auto& [x, y, c] :
+         {std::tuple{10.0f, 140.0f, Color(1, 1, 1, 1)}, std::tuple{60.0f, 10.0f, Color(1, 0, 0, 0.5f)}}) {
+        const auto base = static_cast<std::uint32_t>(batch->positions.size());
+        for (const engine::Vector2 corner : {engine::Vector2{0, 0}, {0, 10}, {10, 10}, {10, 0}}) {
+            batch->positions.push_back({x + corner.x, y + corner.y, 0.0f});
+            batch->uvs.push_back(corner / 10.0f);
+            batch->colors.push_back(c);
+        }
+        batch->indices.insert(batch->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    batch->RecalculateBounds();
+    auto uiMaterial = Solid({1, 1, 1});
+    uiMaterial->blendMode = engine::BlendMode::Alpha;
+    uiMaterial->cullBackFaces = false;
+    auto& quads = headless.scene().CreateGameObject("canvas").AddComponent<MeshRenderer>(batch, uiMaterial);
+    quads.layer = 5;
+
+    const PixelImage image = Frame();
+    EXPECT_TRUE(Near(image.GetPixel(15, 160 - 145), {1, 1, 1}));
+    EXPECT_TRUE(Near(image.GetPixel(65, 160 - 15), {0.5f, 0.5f, 0}));  // red at half over green
+    EXPECT_TRUE(Near(image.GetPixel(45, 80), {0, 1, 0}));
+}
+
+}  // namespace

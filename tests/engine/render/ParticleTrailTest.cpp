@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace {
+
+using engine::ParticleSystem;
+
+struct Particles : testing::Test {
+    engine::Scene scene;
+    ParticleSystem& ps = [this]() -> ParticleSystem& {
+        auto& p = scene.CreateGameObject("fx").AddComponent<ParticleSystem>();
+        p.Stop();
+        p.Clear();
+        p.main.startLifetime = 1.0f;
+        p.emission.rateOverTime = 10.0f;
+        return p;
+    }();
+    // Counts after each step of `dt`, sampled at the given step numbers.
+    std::vector<int> Run(int steps, float dt, std::vector<int> at) {
+        std::vector<int> counts;
+        for (int i = 1; i <= steps; ++i) {
+            ps.Simulate(dt);
+            if (std::find(at.begin(), at.end(), i) != at.end()) counts.push_back(ps.particleCount());
+        }
+        return counts;
+    }
+};
+
+TEST_F(Particles, ARateFillsUpToRateTimesLifetimeAndStaysThere) {
+    ps.Play();
+    // 0.5 s: 5 emitted; 1 s and later: the oldest die as new ones come, about 10 alive.
+    const std::vector<int> counts = Run(300, 0.01f, {50, 100, 200, 300});
+    EXPECT_NEAR(counts[0], 5, 1);
+    EXPECT_NEAR(counts[1], 10, 1);
+    EXPECT_NEAR(counts[2], 10, 1);
+    EXPECT_NEAR(counts[3], 10, 1);
+    EXPECT_TRUE(ps.isPlaying());
+}
+
+TEST_F(Particles, BurstsFireOncePerCycleAtTheirTimes) {
+    ps.emission.rateOverTime = 0.0f;
+    ps.emission.bursts = {{0.0f, 20}, {0.5f, 5}};
+    ps.main.duration = 2.0f;
+    ps.main.startLifetime = 10.0f;
+    ps.Play();
+    EXPECT_EQ(ps.particleCount(), 20);  // the burst at 0 shows at once
+    EXPECT_EQ(Run(150, 0.01f, {40, 60, 150}), (std::vector<int>{20, 25, 25}));
+    EXPECT_EQ(Run(110, 0.01f, {60, 110}), (std::vector<int>{45, 50}));  // next cycle: 20 at 2 s, 5 at 2.5 s
+}
+
+TEST_F(Particles, TheCapLimitsLiveParticles) {
+    ps.main.maxParticles = 7;
+    ps.emission.rateOverTime = 1000.0f;
+    ps.Play();
+    ps.Simulate(0.5f);
+    EXPECT_EQ(ps.particleCount(), 7);
+    ps.Emit(5);
+    EXPECT_EQ(ps.particleCount(), 7);
+}
+
+TEST_F(Particles, ANonLoopingCycleEndsPlayingWhenItsLastParticleDies) {
+    ps.main.looping = false;
+    ps.main.duration = 1.0f;
+    ps.main.startLifetime = 0.5f;
+    ps.Play();
+    ps.Simulate(1.0f);
+    EXPECT_TRUE(ps.isPlaying());  // the last ones emitted still live
+    EXPECT_GT(ps.particleCount(), 0);
+    ps.Simulate(0.6f);
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_FALSE(ps.isPlaying());
+}
+
+TEST_F(Particles, StopLetsParticlesDieAndClearRemovesThem) {
+    ps.Play();
+    ps.Simulate(0.5f);
+    const int alive = ps.particleCount();
+    ps.Stop();
+    EXPECT_FALSE(ps.isPlaying());
+    ps.Simulate(0.1f);
+    EXPECT_EQ(ps.particleCount(), alive);  // none new, none dead yet
+    ps.Clear();
+    EXPECT_EQ(ps.particleCount(), 0);
+}
+
+TEST_F(Particles, GravityPullsWorldSpaceParticlesDown) {
+    ps.main.startSpeed = 0.0f;
+    ps.main.gravityModifier = 1.0f;
+    ps.main.simulationSpace = engine::SimulationSpace::World;
+    ps.SetSharedMaterial(std::make_shared<engine::Material>(engine::ShaderKind::Particle));
+    ps.Emit(1);
+    ps.Simulate(0.5f);
+    std::vector<engine::DrawItem> items;
+    ps.CollectDraws(items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_LT(items[0].mesh->positions[0].y, -1.0f);  // ~ -9.81 × 0.5 × 0.5
+    EXPECT_FALSE(items[0].cull);
+}
+
+struct Trails : testing::Test {
+    engine::Scene scene;
+    engine::GameObject& object = scene.CreateGameObject("rider");
+    engine::TrailRenderer& trail = object.AddComponent<engine::TrailRenderer>();
+    void MoveTo(float z, float now) {
+        object.transform().SetPosition({0, 0, z});
+        trail.Advance(now);
+    }
+};
+
+TEST_F(Trails, PointsExpireAfterTimeAndClearEmptiesTheTrail) {
+    trail.time = 1.0f;
+    MoveTo(0, 0.0f);
+    MoveTo(1, 0.5f);
+    MoveTo(2, 1.0f);
+    EXPECT_EQ(trail.positionCount(), 3);
+    MoveTo(3, 1.2f);  // the point of t = 0 is now 1.2 s old
+    EXPECT_EQ(trail.positionCount(), 3);
+    EXPECT_EQ(trail.GetPosition(0).z, 1.0f);
+    trail.Clear();
+    EXPECT_EQ(trail.positionCount(), 0);
+}
+
+TEST_F(Trails, PointsComeOnlyWhileEmittingAndAfterMovingFarEnough) {
+    trail.minVertexDistance = 0.5f;
+    MoveTo(0, 0.0f);
+    MoveTo(0.2f, 0.1f);
+    EXPECT_EQ(trail.positionCount(), 1);
+    trail.emitting = false;
+    MoveTo(5, 0.2f);
+    EXPECT_EQ(trail.positionCount(), 1);
+    trail.emitting = true;
+    MoveTo(6, 0.3f);
+    EXPECT_EQ(trail.positionCount(), 2);
+}
+
+}  // namespace
