@@ -1,0 +1,51 @@
+#pragma once
+// Resumes waiting tasks and routines in the loop's Tasks phase, in the order their waits began. A routine
+// whose owner was destroyed or deactivated is destroyed there without being resumed.
+//
+// Install it once per loop: `engine::TaskScheduler::Install(loop);` (the game, the simulator and tests).
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/tasks/Coroutine.h"
+#include "engine/tasks/Waits.h"
+
+namespace engine {
+
+class Component;
+class Loop;
+
+class TaskScheduler {
+  public:
+    // Adds the Tasks-phase hook to `loop`; returns its hook id.
+    static int Install(Loop& loop);
+    // The Tasks phase: resumes every wait that is due, in the order the waits began.
+    static void Run();
+
+    // Tasks and routines that exist now (running or waiting).
+    static std::size_t LiveCount();
+    // Destroys every waiting task and routine without resuming it (end of a test, end of the game).
+    static void Reset();
+
+    // Stops every routine of `owner`: waiting ones are destroyed at once, a running one at its next wait.
+    static void StopRoutines(const Component& owner);
+
+  private:
+    friend class ScheduledWait;
+    struct Wait {
+        coro::coroutine_handle<> handle;
+        ScheduledPromise* promise;
+        WaitClock clock;
+        std::int64_t frame;  // frame in which the wait began
+        double due;          // on `clock`, for timed waits
+    };
+    static void Add(coro::coroutine_handle<> handle, ScheduledPromise& promise, WaitClock clock,
+                    double seconds);
+    static bool IsDue(const Wait& wait);
+    static void Compact();
+
+    static inline std::vector<Wait> waits_;
+};
+
+}  // namespace engine
