@@ -20,6 +20,7 @@ float Canvas::ScaleFactor(Vector2 screen, Vector2 reference, float match) {
 }
 
 void Canvas::SetScreenSize(Vector2 pixels) {
+    if (pixels == screen_ && built_) return;
     screen_ = pixels;
     ApplyScale();
 }

@@ -35,11 +35,11 @@ void DrawList::SetState(const UiTexture* texture, const Rect* clip) {
         UiBatch& last = batches_.back();
         if (last.textureId == id && last.clipped == clipped && (!clipped || last.clip == *clip)) return;
         if (last.indexCount == 0) {  // nothing drawn with the previous state: reuse the batch
-            last = {id, sdf, clipped, clipped ? *clip : Rect{}, last.firstIndex, 0};
+            last = {texture, id, sdf, clipped, clipped ? *clip : Rect{}, last.firstIndex, 0};
             return;
         }
     }
-    batches_.push_back({id, sdf, clipped, clipped ? *clip : Rect{}, static_cast<std::uint32_t>(indices_.size()), 0});
+    batches_.push_back({texture, id, sdf, clipped, clipped ? *clip : Rect{}, static_cast<std::uint32_t>(indices_.size()), 0});
 }
 
 std::uint32_t DrawList::AddVertex(const UiVertex& v) {

@@ -27,8 +27,9 @@ struct UiVertex {
 };
 
 struct UiBatch {
-    std::uint32_t textureId;  // 0: plain white
-    bool sdf;                 // the texture is a distance field (text)
+    const UiTexture* texture;  // null: plain white (textures are assets: they outlive every draw list)
+    std::uint32_t textureId;   // 0 when there is no texture
+    bool sdf;                  // the texture is a distance field (text)
     bool clipped;
     Rect clip;  // screen pixels, valid when clipped
     std::uint32_t firstIndex;

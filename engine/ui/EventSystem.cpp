@@ -68,14 +68,14 @@ int EventSystem::Install(Loop& loop, PointerSource source) {
     });
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverGameObject(std::int64_t pointerId) const {
     for (const Pointer& p : pointers_) {
         if (p.data.pointerId == pointerId) return p.down && p.data.pointerEnter;
     }
     return false;
 }
 
-EventSystem::Pointer& EventSystem::Find(int pointerId) {
+EventSystem::Pointer& EventSystem::Find(std::int64_t pointerId) {
     for (Pointer& p : pointers_) {
         if (p.data.pointerId == pointerId) return p;
     }

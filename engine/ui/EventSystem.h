@@ -44,14 +44,14 @@ class EventSystem {
     int Install(Loop& loop, PointerSource source);
 
     // Whether a pointer is down and over any raycast target now (the game can ignore such touches).
-    bool IsPointerOverGameObject(int pointerId) const;
+    bool IsPointerOverGameObject(std::int64_t pointerId) const;
 
   private:
     struct Pointer {
         PointerEventData data;
         bool down = false;
     };
-    Pointer& Find(int pointerId);
+    Pointer& Find(std::int64_t pointerId);
     void Press(Pointer& p);
     void Move(Pointer& p);
     void Release(Pointer& p, bool canceled);

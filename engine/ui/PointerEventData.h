@@ -2,6 +2,8 @@
 // PointerEventData: one finger (or the mouse) as the event system tracks it between its press and release.
 // Handlers get it by reference during the event; do not store it.
 
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -12,13 +14,13 @@ enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
 
 // One pointer's state this frame, in screen pixels (bottom-left origin, y up).
 struct PointerSample {
-    int pointerId = 0;
+    std::int64_t pointerId = 0;
     Vector2 position{0.0f, 0.0f};
     PointerPhase phase = PointerPhase::Began;
 };
 
 struct PointerEventData {
-    int pointerId = 0;
+    std::int64_t pointerId = 0;
     Vector2 position{0.0f, 0.0f};
     Vector2 delta{0.0f, 0.0f};  // since the previous sample
     Vector2 pressPosition{0.0f, 0.0f};

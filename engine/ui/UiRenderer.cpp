@@ -1,0 +1,26 @@
+#include "engine/ui/UiRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Loop.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+int UiRenderer::Install(Loop& loop, std::function<Vector2()> screenSize) {
+    return loop.AddHook(Phase::Render, "ui.render", [this, screenSize = std::move(screenSize)] {
+        DrawCanvases(screenSize());
+    });
+}
+
+void UiRenderer::DrawCanvases(Vector2 screen) {
+    order_.assign(Canvas::active().begin(), Canvas::active().end());  // keeps its capacity between frames
+    std::stable_sort(order_.begin(), order_.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : order_) {
+        canvas->SetScreenSize(screen);
+        Draw(canvas->drawList(), static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+}
+
+}  // namespace engine
