@@ -1,14 +1,35 @@
-// zedavavo: the game in a desktop window. Until the game's own scene exists it shows the render demo.
+// zedavavo: the game in a desktop window. Until the game's own scene exists it shows the render demo with
+// the UI demo screen over it (the mouse is the finger: buttons, toggles, the slider and the list respond).
+
+#include <SDL.h>
 
 #include "content/DemoScene.h"
+#include "content/UiDemoScreen.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/gl/GlUiRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiInput.h"
 
 int main() {
     engine::Log::Info("Zedavavo {0}", engine::Application::version());
     engine::SdlPlatform platform;
     if (!platform.Open()) return 1;
+    const auto ui = engine::CreateGlUiRenderer(&SDL_GL_GetProcAddress);
+    if (!ui) return 1;
+    engine::SdlGlWindow& window = platform.window();
+    const auto screen = [&window] {
+        return engine::Vector2(static_cast<float>(window.drawableWidth()), static_cast<float>(window.drawableHeight()));
+    };
+    ui->Install(platform.loop(), screen);
+    engine::EventSystem events;
+    events.Install(platform.loop(), &engine::UiInput::ReadTouches);
+    engine::Tweens::Install(platform.loop());
     content::BuildDemoScene(platform.scene());
-    return platform.Run();
+    content::BuildUiDemoScreen(platform.scene(), screen());
+    const int code = platform.Run();
+    engine::Tweens::Reset();
+    return code;
 }
