@@ -67,6 +67,17 @@ void Canvas::OnDisable() {
     NotifyChanged();
 }
 
+void Canvas::SortedActive(std::vector<Canvas*>& out) {
+    out.assign(active_.begin(), active_.end());
+    // Insertion sort: stable, allocation-free, and there are only a few canvases.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        std::size_t j = i;
+        for (; j > 0 && out[j - 1]->sortingOrder > c->sortingOrder; --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
+}
+
 const DrawList& Canvas::drawList() {
     Refresh();
     return drawList_;

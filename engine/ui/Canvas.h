@@ -54,6 +54,9 @@ class Canvas : public Component {
     static std::uint64_t revision() { return revision_; }
     // Enabled canvases on active objects, in the order they were enabled.
     static const std::vector<Canvas*>& active() { return active_; }
+    // The active canvases by sorting order, lowest (drawn first) to highest, equal orders as enabled. Reuses
+    // `out`'s storage: no allocation once it has grown.
+    static void SortedActive(std::vector<Canvas*>& out);
 
   private:
     struct Item {

@@ -51,11 +51,10 @@ EventSystem::EventSystem() = default;
 EventSystem::~EventSystem() = default;
 
 Graphic* EventSystem::Raycast(Vector2 screenPoint) {
-    std::vector<Canvas*> canvases = Canvas::active();
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
-    for (Canvas* canvas : canvases) {
-        if (Graphic* hit = canvas->Raycast(screenPoint)) return hit;
+    static std::vector<Canvas*> canvases;  // reused: raycasting allocates nothing once it has grown
+    Canvas::SortedActive(canvases);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (Graphic* hit = (*it)->Raycast(screenPoint)) return hit;
     }
     return nullptr;
 }

@@ -1,7 +1,5 @@
 #include "engine/ui/UiRenderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Loop.h"
 #include "engine/ui/Canvas.h"
 
@@ -14,9 +12,7 @@ int UiRenderer::Install(Loop& loop, std::function<Vector2()> screenSize) {
 }
 
 void UiRenderer::DrawCanvases(Vector2 screen) {
-    order_.assign(Canvas::active().begin(), Canvas::active().end());  // keeps its capacity between frames
-    std::stable_sort(order_.begin(), order_.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    Canvas::SortedActive(order_);
     for (Canvas* canvas : order_) {
         canvas->SetScreenSize(screen);
         Draw(canvas->drawList(), static_cast<int>(screen.x), static_cast<int>(screen.y));
