@@ -21,7 +21,8 @@ int main() {
     if (!ui) return 1;
     engine::SdlGlWindow& window = platform.window();
     const auto screen = [&window] {
-        return engine::Vector2(static_cast<float>(window.drawableWidth()), static_cast<float>(window.drawableHeight()));
+        return engine::Vector2(static_cast<float>(window.drawableWidth()),
+                               static_cast<float>(window.drawableHeight()));
     };
     ui->Install(platform.loop(), screen);
     engine::EventSystem events;

@@ -70,26 +70,32 @@ struct Screen {
         engine::RectTransform& root = canvas->rectTransform();
         for (int p = 0; p < 10; ++p) {
             const float y = 800.0f - static_cast<float>(p) * 150.0f;
-            engine::Image& panel = ui.CreateImage("Panel", root, "panel", {0.1f, 0.1f, 0.2f, 0.8f}, {0, y}, {1040, 140});
+            engine::Image& panel =
+                ui.CreateImage("Panel", root, "panel", {0.1f, 0.1f, 0.2f, 0.8f}, {0, y}, {1040, 140});
             engine::RectTransform& r = panel.rectTransform();
             for (int i = 0; i < 6; ++i) {
                 const float x = -450.0f + static_cast<float>(i) * 180.0f;
-                if (i < 6) ui.CreateButton("Button", r, "OK " + std::to_string(i), {0.2f, 0.7f, 0.3f, 1}, {x, 30}, {90, 60});
+                if (i < 6)
+                    ui.CreateButton("Button", r, "OK " + std::to_string(i), {0.2f, 0.7f, 0.3f, 1}, {x, 30},
+                                    {90, 60});
                 ui.CreateToggle("Toggle", r, {x + 60, 30}, 50);
-                ui.CreateText("Label", r, "<b>" + std::to_string(p * 6 + i) + "</b> <color=orange>coins</color>", 24,
+                ui.CreateText("Label", r,
+                              "<b>" + std::to_string(p * 6 + i) + "</b> <color=orange>coins</color>", 24,
                               {x, -35}, {170, 40});
                 ui.CreateImage("Icon", r, "star", {1, 0.8f, 0.2f, 1}, {x + 60, -35}, {36, 36});
                 widgets += 4;
             }
             for (int i = 0; i < 3; ++i) {
-                ui.CreateSlider("Slider", r, {0.2f, 0.5f, 1, 1}, {-300.0f + static_cast<float>(i) * 300.0f, -60}, {250, 14})
+                ui.CreateSlider("Slider", r, {0.2f, 0.5f, 1, 1},
+                                {-300.0f + static_cast<float>(i) * 300.0f, -60}, {250, 14})
                     .SetValue(0.5f);
                 ++widgets;
             }
         }
         engine::ScrollRect& list = ui.CreateHorizontalList("List", root, {0, -800}, {1000, 200}, 10);
         for (int i = 0; i < 30; ++i) {
-            engine::Image& cell = ui.CreateImage("Cell", *list.content(), "panel", {1, 1, 1, 1}, {0, 0}, {150, 180});
+            engine::Image& cell =
+                ui.CreateImage("Cell", *list.content(), "panel", {1, 1, 1, 1}, {0, 0}, {150, 180});
             cell.gameObject().AddComponent<engine::LayoutElement>().SetPreferredSize({150, 180});
             ++widgets;
         }

@@ -47,17 +47,20 @@ void InfoBar(UiFactory& ui, RectTransform& root) {
     coins.rectTransform().SetAnchoredPosition({-310, 0});
     coins.SetOutline({0, 0, 0, 0.8f}, 4);
     engine::Button& settings = ui.CreateButton("Settings", r, "", kBlue, {420, 0}, {120, 120});
-    ui.CreateImage("Gear", settings.rectTransform(), "gear", Color::White(), {0, 4}, {80, 80}).raycastTarget = false;
+    ui.CreateImage("Gear", settings.rectTransform(), "gear", Color::White(), {0, 4}, {80, 80}).raycastTarget =
+        false;
     settings.onClick.AddListener([] { engine::Log::Info("ui demo: settings"); });
 }
 
 void Title(UiFactory& ui, RectTransform& root) {
-    Text& title = ui.CreateText("Title", root, "<b>ZEDAVAVO</b> <color=orange>UI</color>", 120, {0, 660}, {1000, 160});
+    Text& title =
+        ui.CreateText("Title", root, "<b>ZEDAVAVO</b> <color=orange>UI</color>", 120, {0, 660}, {1000, 160});
     title.SetShadow({0, 0, 0, 0.6f}, {4, -6});
     title.SetOutline({0.1f, 0.05f, 0.3f, 1}, 5);
     ui.CreateText("Markup", root,
                   "Level <color=#33CCFF>7</color> · <size=64>big</size> · <color=lime>lime</color> · "
-                  "<color=#FF000080>faded red</color>\n<b>bold <color=yellow>nested</color></b> and <b>broken</color> markup",
+                  "<color=#FF000080>faded red</color>\n<b>bold <color=yellow>nested</color></b> and "
+                  "<b>broken</color> markup",
                   42, {0, 510}, {1000, 140})
         .SetShadow({0, 0, 0, 0.7f}, {2, -3});
 }
@@ -98,7 +101,8 @@ void SettingsCard(UiFactory& ui, RectTransform& root) {
 
 void BoardList(UiFactory& ui, RectTransform& root) {
     Image& back = ui.CreateImage("List Back", root, "panel", kNavy, {0, -370}, {1040, 360});
-    engine::ScrollRect& list = ui.CreateHorizontalList("Boards", back.rectTransform(), {0, 0}, {1000, 320}, 24);
+    engine::ScrollRect& list =
+        ui.CreateHorizontalList("Boards", back.rectTransform(), {0, 0}, {1000, 320}, 24);
     RectTransform& content = *list.content();
     for (int i = 0; i < 8; ++i) {
         const bool owned = i < 2, current = i == 0, inProgress = i == 2;
@@ -110,7 +114,8 @@ void BoardList(UiFactory& ui, RectTransform& root) {
         auto& button = cell.gameObject().AddComponent<engine::Button>();
         button.onClick.AddListener([i] { engine::Log::Info("ui demo: board {0}", i + 1); });
         const char* icon = owned ? "star" : inProgress ? "hand" : "lock";
-        ui.CreateImage("Icon", c, icon, owned ? kGold : Color::White(), {0, 30}, {120, 120}).raycastTarget = false;
+        ui.CreateImage("Icon", c, icon, owned ? kGold : Color::White(), {0, 30}, {120, 120}).raycastTarget =
+            false;
         Text& name = ui.CreateText("Name", c, "Board " + std::to_string(i + 1), 40, {0, -80}, {200, 60});
         name.SetColor(owned ? kInk : Color::White());
         if (current) {
@@ -120,7 +125,8 @@ void BoardList(UiFactory& ui, RectTransform& root) {
             Image& badge = ui.CreateImage("New", c, "circle", {0.95f, 0.2f, 0.3f, 1}, {80, 110}, {56, 56});
             badge.raycastTarget = false;
             ui.CreateText("!", badge.rectTransform(), "<b>!</b>", 40, {0, 0}, {56, 56});
-            engine::DoScale(badge.rectTransform(), {0.7f, 0.7f, 1}, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+            engine::DoScale(badge.rectTransform(), {0.7f, 0.7f, 1}, 0.5f)
+                .SetLoops(-1, engine::LoopType::Yoyo);
         }
         if (inProgress) {
             engine::Slider& bar = ui.CreateSlider("Progress", c, kGreen, {0, -125}, {180, 22});
@@ -134,7 +140,8 @@ void BoardList(UiFactory& ui, RectTransform& root) {
 
 void PlayButton(UiFactory& ui, RectTransform& root, Text& coins) {
     engine::Button& play = ui.CreateButton("Play", root, "PLAY", kGreen, {-90, -700}, {520, 170});
-    Image& arrow = ui.CreateImage("Arrow", play.rectTransform(), "arrow_right", Color::White(), {200, 4}, {90, 90});
+    Image& arrow =
+        ui.CreateImage("Arrow", play.rectTransform(), "arrow_right", Color::White(), {200, 4}, {90, 90});
     arrow.raycastTarget = false;
     auto count = std::make_shared<int>(12345);
     Text* label = &coins;
@@ -143,7 +150,8 @@ void PlayButton(UiFactory& ui, RectTransform& root, Text& coins) {
         label->SetText("<b>$" + std::to_string(*count) + "</b>");
     });
     engine::Button& store = ui.CreateButton("Store", root, "", kBlue, {320, -700}, {170, 170});
-    ui.CreateImage("Arrow", store.rectTransform(), "arrow_up", Color::White(), {0, 4}, {90, 90}).raycastTarget = false;
+    ui.CreateImage("Arrow", store.rectTransform(), "arrow_up", Color::White(), {0, 4}, {90, 90})
+        .raycastTarget = false;
     Image& prize = ui.CreateImage("Prize", store.rectTransform(), "star", kGold, {0, 120}, {80, 80});
     prize.raycastTarget = false;
     engine::DoAnchorPosY(prize.rectTransform(), 140, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);

@@ -113,7 +113,8 @@ void Canvas::Collect(Transform& node, const Rect* clip) {
         if (!component->isActiveAndEnabled()) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
             items_.push_back({graphic, clip != nullptr, clip ? *clip : Rect{}});
-        } else if (auto* rt = dynamic_cast<RectTransform*>(&node); rt && dynamic_cast<RectMask*>(component.get())) {
+        } else if (auto* rt = dynamic_cast<RectTransform*>(&node);
+                   rt && dynamic_cast<RectMask*>(component.get())) {
             const Rect mine = rt->ScreenRect();
             ownClip = clip ? mine.Intersect(*clip) : mine;
             childClip = &ownClip;

@@ -13,8 +13,8 @@ void ContentSizeFitter::Fit() {
         if (modes[axis] == FitMode::Unconstrained) continue;
         const LayoutSizes sizes = LayoutUtility::GetSizes(*rect, axis);
         const float size = modes[axis] == FitMode::MinSize ? sizes.min : sizes.preferred;
-        rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
-                                        size);
+        rect->SetSizeWithCurrentAnchors(
+            axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
     }
 }
 

@@ -39,7 +39,8 @@ void DrawList::SetState(const UiTexture* texture, const Rect* clip) {
             return;
         }
     }
-    batches_.push_back({texture, id, sdf, clipped, clipped ? *clip : Rect{}, static_cast<std::uint32_t>(indices_.size()), 0});
+    batches_.push_back({texture, id, sdf, clipped, clipped ? *clip : Rect{},
+                        static_cast<std::uint32_t>(indices_.size()), 0});
 }
 
 std::uint32_t DrawList::AddVertex(const UiVertex& v) {

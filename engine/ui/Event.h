@@ -1,8 +1,9 @@
 #pragma once
 // engine::Event<Args...>: the event of one widget instance (a button's onClick, a toggle's onValueChanged).
-// Unlike engine::Channel it is an ordinary member and takes any std::function. Listeners run in the order they
-// were added, over the list as it stood when Invoke began: a listener may add or remove listeners (even call
-// RemoveAllListeners) while it runs. A listener added with an owner is skipped once that owner is destroyed.
+// Unlike engine::Channel it is an ordinary member and takes any std::function. Listeners run in the order
+// they were added, over the list as it stood when Invoke began: a listener may add or remove listeners (even
+// call RemoveAllListeners) while it runs. A listener added with an owner is skipped once that owner is
+// destroyed.
 
 #include <cstddef>
 #include <functional>

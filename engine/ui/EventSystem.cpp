@@ -117,10 +117,12 @@ void EventSystem::UpdateEnter(Pointer& p, GameObject* hit) {
     };
     Transform* stop = common(previous, hit);
     for (Transform* t = previous ? &previous->transform() : nullptr; t && t != stop; t = t->parent())
-        Execute<IPointerExitHandler>(&t->gameObject(), [&](IPointerExitHandler& h) { h.OnPointerExit(p.data); });
+        Execute<IPointerExitHandler>(&t->gameObject(),
+                                     [&](IPointerExitHandler& h) { h.OnPointerExit(p.data); });
     p.data.pointerEnter = hit;
     for (Transform* t = hit ? &hit->transform() : nullptr; t && t != stop; t = t->parent())
-        Execute<IPointerEnterHandler>(&t->gameObject(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(p.data); });
+        Execute<IPointerEnterHandler>(&t->gameObject(),
+                                      [&](IPointerEnterHandler& h) { h.OnPointerEnter(p.data); });
 }
 
 void EventSystem::Press(Pointer& p) {
@@ -134,8 +136,10 @@ void EventSystem::Press(Pointer& p) {
     UpdateEnter(p, hit);
     d.rawPointerPress = hit;
     GameObject* press = FindHandler<IPointerDownHandler>(hit);
-    if (press) Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    else press = FindHandler<IPointerClickHandler>(hit);
+    if (press)
+        Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    else
+        press = FindHandler<IPointerClickHandler>(hit);
     d.pointerPress = press;
     d.pointerDrag = FindHandler<IDragHandler>(hit);
 }

@@ -124,14 +124,16 @@ std::unique_ptr<Font> Font::Load(const std::string& regularPath, const std::stri
         const Place p = places[i];
         for (int row = 0; row < b.height; ++row) {
             std::memcpy(&pixels[static_cast<std::size_t>((p.y + row) * kAtlasWidth + p.x)],
-                        b.pixels + static_cast<std::ptrdiff_t>(row) * b.width, static_cast<std::size_t>(b.width));
+                        b.pixels + static_cast<std::ptrdiff_t>(row) * b.width,
+                        static_cast<std::size_t>(b.width));
         }
         Glyph g;
         g.advance = b.advance;
-        g.box = {static_cast<float>(b.xoff), static_cast<float>(-(b.yoff + b.height)), static_cast<float>(b.width),
-                 static_cast<float>(b.height)};
+        g.box = {static_cast<float>(b.xoff), static_cast<float>(-(b.yoff + b.height)),
+                 static_cast<float>(b.width), static_cast<float>(b.height)};
         g.uv = {static_cast<float>(p.x) / kAtlasWidth, static_cast<float>(p.y) / static_cast<float>(height),
-                static_cast<float>(b.width) / kAtlasWidth, static_cast<float>(b.height) / static_cast<float>(height)};
+                static_cast<float>(b.width) / kAtlasWidth,
+                static_cast<float>(b.height) / static_cast<float>(height)};
         font->glyphs_[Key(b.codepoint, b.bold)] = g;
         if (b.pixels) stbtt_FreeSDF(b.pixels, nullptr);
     }

@@ -48,7 +48,9 @@ class Font {
   private:
     struct Face;
     Font();
-    static std::uint64_t Key(char32_t codepoint, bool bold) { return (std::uint64_t{bold} << 32) | codepoint; }
+    static std::uint64_t Key(char32_t codepoint, bool bold) {
+        return (std::uint64_t{bold} << 32) | codepoint;
+    }
 
     std::unique_ptr<Face> faces_[2];
     std::unordered_map<std::uint64_t, Glyph> glyphs_;

@@ -32,8 +32,8 @@ void ImageGeometry::Simple(const Target& t, const Rect& rect, const Rect& uv) {
     Quad(t, rect, rect, uv);
 }
 
-void ImageGeometry::Sliced(const Target& t, const Rect& rect, const Rect& uv, Vector4 border, Vector2 spriteSize,
-                           bool fillCenter) {
+void ImageGeometry::Sliced(const Target& t, const Rect& rect, const Rect& uv, Vector4 border,
+                           Vector2 spriteSize, bool fillCenter) {
     if (spriteSize.x <= 0 || spriteSize.y <= 0) {
         Simple(t, rect, uv);
         return;
@@ -73,7 +73,8 @@ void ImageGeometry::FilledHorizontal(const Target& t, const Rect& rect, const Re
     Quad(t, part, rect, uv);
 }
 
-void ImageGeometry::FilledRadial(const Target& t, const Rect& rect, const Rect& uv, float amount, bool clockwise) {
+void ImageGeometry::FilledRadial(const Target& t, const Rect& rect, const Rect& uv, float amount,
+                                 bool clockwise) {
     const float a = Mathf::Clamp01(amount);
     if (a <= 0.0f) return;
     const Vector2 c = rect.center();
@@ -89,7 +90,8 @@ void ImageGeometry::FilledRadial(const Target& t, const Rect& rect, const Rect& 
     };
     const float corner = std::atan2(hw, hh);
     const float end = a * 2.0f * Mathf::PI;
-    const std::array<float, 4> corners{corner, Mathf::PI - corner, Mathf::PI + corner, 2.0f * Mathf::PI - corner};
+    const std::array<float, 4> corners{corner, Mathf::PI - corner, Mathf::PI + corner,
+                                       2.0f * Mathf::PI - corner};
 
     const std::uint32_t centre = t.list.AddVertex(Vertex(t, c, UvAt(rect, uv, c)));
     auto add = [&](Vector2 p) { return t.list.AddVertex(Vertex(t, p, UvAt(rect, uv, p))); };
@@ -97,13 +99,17 @@ void ImageGeometry::FilledRadial(const Target& t, const Rect& rect, const Rect& 
     for (float angle : corners) {
         if (angle >= end) break;
         const std::uint32_t next = add(boundary(angle));
-        if (clockwise) t.list.AddTriangle(centre, previous, next);
-        else t.list.AddTriangle(centre, next, previous);
+        if (clockwise)
+            t.list.AddTriangle(centre, previous, next);
+        else
+            t.list.AddTriangle(centre, next, previous);
         previous = next;
     }
     const std::uint32_t last = add(boundary(end));
-    if (clockwise) t.list.AddTriangle(centre, previous, last);
-    else t.list.AddTriangle(centre, last, previous);
+    if (clockwise)
+        t.list.AddTriangle(centre, previous, last);
+    else
+        t.list.AddTriangle(centre, last, previous);
 }
 
 Rect ImageGeometry::PreserveAspect(const Rect& rect, Vector2 spriteSize) {

@@ -24,8 +24,8 @@ class ImageGeometry {
     static void Simple(const Target& target, const Rect& rect, const Rect& uv);
     // Nine-slice: the borders (left, bottom, right, top; in pixels of a sprite of `spriteSize` pixels) keep
     // their size, the middle stretches; borders shrink evenly when the rectangle is smaller than both.
-    static void Sliced(const Target& target, const Rect& rect, const Rect& uv, Vector4 border, Vector2 spriteSize,
-                       bool fillCenter);
+    static void Sliced(const Target& target, const Rect& rect, const Rect& uv, Vector4 border,
+                       Vector2 spriteSize, bool fillCenter);
     // The first `amount` (0..1) of the width, from the left (or from the right).
     static void FilledHorizontal(const Target& target, const Rect& rect, const Rect& uv, float amount,
                                  bool fromRight);

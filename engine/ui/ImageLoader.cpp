@@ -17,12 +17,13 @@ std::unique_ptr<UiTexture> ImageLoader::LoadFile(const std::string& path) {
         Log::Error("ImageLoader: cannot open '{0}'", path);
         return nullptr;
     }
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
     return LoadMemory(bytes.data(), bytes.size(), path);
 }
 
 std::unique_ptr<UiTexture> ImageLoader::LoadMemory(const unsigned char* data, std::size_t size,
-                                                  const std::string& name) {
+                                                   const std::string& name) {
     int w = 0, h = 0, channels = 0;
     if (size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
         Log::Error("ImageLoader: '{0}' is empty or too large", name);
@@ -34,7 +35,8 @@ std::unique_ptr<UiTexture> ImageLoader::LoadMemory(const unsigned char* data, st
         return nullptr;
     }
     auto texture = std::make_unique<UiTexture>(w, h, UiTexture::Format::Rgba8);
-    std::memcpy(texture->pixels().data(), pixels, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    std::memcpy(texture->pixels().data(), pixels,
+                static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     stbi_image_free(pixels);
     return texture;
 }

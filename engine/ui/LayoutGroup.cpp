@@ -109,8 +109,9 @@ void LayoutGroup::ArrangeAxis(int axis, std::vector<Child>& children) const {
     // the flexible children; with none, the block is aligned inside the rectangle.
     float shrink = 1.0f, extraPerFlex = 0.0f, offset = 0.0f;
     if (controls(axis) && inner - gaps < preferredTotal) {
-        shrink = preferredTotal > minTotal ? Mathf::Clamp01((inner - gaps - minTotal) / (preferredTotal - minTotal))
-                                           : 0.0f;
+        shrink = preferredTotal > minTotal
+                     ? Mathf::Clamp01((inner - gaps - minTotal) / (preferredTotal - minTotal))
+                     : 0.0f;
     } else if (controls(axis) && flexibleTotal > 0) {
         extraPerFlex = (inner - gaps - preferredTotal) / flexibleTotal;
     } else {
@@ -120,10 +121,9 @@ void LayoutGroup::ArrangeAxis(int axis, std::vector<Child>& children) const {
     }
     float pos = start + offset;
     for (Child& c : children) {
-        const float size = controls(axis)
-                               ? Mathf::LerpUnclamped(c.sizes.min, c.sizes.preferred, shrink) +
-                                     c.sizes.flexible * extraPerFlex
-                               : c.sizes.preferred;
+        const float size = controls(axis) ? Mathf::LerpUnclamped(c.sizes.min, c.sizes.preferred, shrink) +
+                                                c.sizes.flexible * extraPerFlex
+                                          : c.sizes.preferred;
         place(*c.rect, pos, size);
         pos += size + spacing;
     }

@@ -2,8 +2,9 @@
 // LayoutGroup: arranges the active children of its object in a row (HorizontalLayoutGroup) or a column
 // (VerticalLayoutGroup), with padding, spacing and an alignment for the block of children. When it controls
 // the children's size on an axis it gives them their preferred size (less, down to min, when room is short;
-// more, shared by flexible, when there is extra room); otherwise it only positions them. Children get top-left
-// anchors. It reports the sizes its children need, so a ContentSizeFitter or a parent group can follow them.
+// more, shared by flexible, when there is extra room); otherwise it only positions them. Children get
+// top-left anchors. It reports the sizes its children need, so a ContentSizeFitter or a parent group can
+// follow them.
 //
 // The fields are plain settings; after changing one on a live screen call SetDirty().
 

@@ -11,7 +11,9 @@ namespace engine {
 class LayoutUtility {
   public:
     static LayoutSizes GetSizes(const RectTransform& rect, int axis);
-    static float GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
+    static float GetPreferredSize(const RectTransform& rect, int axis) {
+        return GetSizes(rect, axis).preferred;
+    }
     static float GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
     // Whether a layout group arranges this child (active, and not marked ignoreLayout).
     static bool TakesPartInLayout(const RectTransform& rect);

@@ -24,10 +24,10 @@ struct PointerEventData {
     Vector2 position{0.0f, 0.0f};
     Vector2 delta{0.0f, 0.0f};  // since the previous sample
     Vector2 pressPosition{0.0f, 0.0f};
-    Ref<GameObject> pointerEnter;    // the raycast hit's object the pointer is over
-    Ref<GameObject> pointerPress;    // the object that took the press (gets up and click)
-    Ref<GameObject> rawPointerPress; // the object hit at the press
-    Ref<GameObject> pointerDrag;     // the object that takes drags for this press
+    Ref<GameObject> pointerEnter;     // the raycast hit's object the pointer is over
+    Ref<GameObject> pointerPress;     // the object that took the press (gets up and click)
+    Ref<GameObject> rawPointerPress;  // the object hit at the press
+    Ref<GameObject> pointerDrag;      // the object that takes drags for this press
     bool eligibleForClick = false;
     bool dragging = false;
 };

@@ -24,7 +24,8 @@ struct Rect {
     // The overlap; empty (zero size) when there is none.
     Rect Intersect(const Rect& o) const {
         const Vector2 lo{std::max(x, o.x), std::max(y, o.y)};
-        const Vector2 hi{std::max(lo.x, std::min(xMax(), o.xMax())), std::max(lo.y, std::min(yMax(), o.yMax()))};
+        const Vector2 hi{std::max(lo.x, std::min(xMax(), o.xMax())),
+                         std::max(lo.y, std::min(yMax(), o.yMax()))};
         return MinMax(lo, hi);
     }
     bool operator==(const Rect&) const = default;

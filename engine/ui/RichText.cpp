@@ -25,12 +25,12 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"aqua", 0x00FFFFFF},      {"black", 0x000000FF},   {"blue", 0x0000FFFF},    {"brown", 0xA52A2AFF},
-    {"cyan", 0x00FFFFFF},      {"darkblue", 0x0000A0FF}, {"fuchsia", 0xFF00FFFF}, {"green", 0x008000FF},
-    {"grey", 0x808080FF},      {"gray", 0x808080FF},     {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},
-    {"magenta", 0xFF00FFFF},   {"maroon", 0x800000FF},   {"navy", 0x000080FF},    {"olive", 0x808000FF},
-    {"orange", 0xFFA500FF},    {"purple", 0x800080FF},   {"red", 0xFF0000FF},     {"silver", 0xC0C0C0FF},
-    {"teal", 0x008080FF},      {"white", 0xFFFFFFFF},    {"yellow", 0xFFFF00FF},
+    {"aqua", 0x00FFFFFF},    {"black", 0x000000FF},    {"blue", 0x0000FFFF},      {"brown", 0xA52A2AFF},
+    {"cyan", 0x00FFFFFF},    {"darkblue", 0x0000A0FF}, {"fuchsia", 0xFF00FFFF},   {"green", 0x008000FF},
+    {"grey", 0x808080FF},    {"gray", 0x808080FF},     {"lightblue", 0xADD8E6FF}, {"lime", 0x00FF00FF},
+    {"magenta", 0xFF00FFFF}, {"maroon", 0x800000FF},   {"navy", 0x000080FF},      {"olive", 0x808000FF},
+    {"orange", 0xFFA500FF},  {"purple", 0x800080FF},   {"red", 0xFF0000FF},       {"silver", 0xC0C0C0FF},
+    {"teal", 0x008080FF},    {"white", 0xFFFFFFFF},    {"yellow", 0xFFFF00FF},
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -53,8 +53,10 @@ std::optional<float> ParseSize(std::string_view value) {
     if (value.empty() || value.size() > 8) return std::nullopt;
     bool dot = false;
     for (char c : value) {
-        if (c == '.' && !dot) dot = true;
-        else if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        if (c == '.' && !dot)
+            dot = true;
+        else if (!std::isdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
     }
     const float size = std::strtof(std::string(value).c_str(), nullptr);
     if (!(size > 0.0f) || size > 500.0f) return std::nullopt;
@@ -73,10 +75,14 @@ std::optional<Tag> ParseTag(std::string_view body, std::size_t begin, std::size_
     if (!body.empty() && body.front() == '/') {
         tag.closing = true;
         body.remove_prefix(1);
-        if (body == "b") tag.kind = TagKind::Bold;
-        else if (body == "color") tag.kind = TagKind::Color;
-        else if (body == "size") tag.kind = TagKind::Size;
-        else return std::nullopt;
+        if (body == "b")
+            tag.kind = TagKind::Bold;
+        else if (body == "color")
+            tag.kind = TagKind::Color;
+        else if (body == "size")
+            tag.kind = TagKind::Size;
+        else
+            return std::nullopt;
         return tag;
     }
     if (body == "b") return tag;

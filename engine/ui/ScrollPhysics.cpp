@@ -11,7 +11,8 @@ float ScrollPhysics::RubberDelta(float overStretch, float viewSize) {
     return overStretch < 0 ? -magnitude : magnitude;
 }
 
-float ScrollPhysics::DragPosition(float wanted, float offset, float viewSize, const ScrollSettings& settings) {
+float ScrollPhysics::DragPosition(float wanted, float offset, float viewSize,
+                                  const ScrollSettings& settings) {
     if (offset == 0.0f) return wanted;
     // offset brings `wanted` back inside; elastic shows a damped part of the overshoot.
     const float inside = wanted + offset;
@@ -35,7 +36,8 @@ float ScrollPhysics::SmoothDamp(float current, float target, float& velocity, fl
     return result;
 }
 
-float ScrollPhysics::Glide(float position, float offset, float& velocity, float dt, const ScrollSettings& settings) {
+float ScrollPhysics::Glide(float position, float offset, float& velocity, float dt,
+                           const ScrollSettings& settings) {
     if (dt <= 0) return position;
     if (settings.elastic && offset != 0.0f) {
         const float next = SmoothDamp(position, position + offset, velocity, settings.elasticity, dt);

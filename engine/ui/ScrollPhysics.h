@@ -5,9 +5,9 @@
 namespace engine {
 
 struct ScrollSettings {
-    bool elastic = true;          // past an edge: rubber band while dragged, spring back when released
-    float elasticity = 0.1f;      // seconds the spring-back takes (roughly)
-    bool inertia = true;          // keeps gliding after a release
+    bool elastic = true;              // past an edge: rubber band while dragged, spring back when released
+    float elasticity = 0.1f;          // seconds the spring-back takes (roughly)
+    bool inertia = true;              // keeps gliding after a release
     float decelerationRate = 0.135f;  // velocity kept after one second of gliding
 };
 
@@ -20,7 +20,8 @@ class ScrollPhysics {
     static float DragPosition(float wanted, float offset, float viewSize, const ScrollSettings& settings);
     // One frame without a finger: spring back towards the bounds, or glide and slow down. Updates `velocity`
     // and returns the new position.
-    static float Glide(float position, float offset, float& velocity, float dt, const ScrollSettings& settings);
+    static float Glide(float position, float offset, float& velocity, float dt,
+                       const ScrollSettings& settings);
     // A critically damped spring from current to target (velocity carried between calls).
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 };

@@ -120,7 +120,8 @@ void ScrollRect::Step(float dt) {
     } else {
         for (int axis = 0; axis < 2; ++axis) {
             if (!enabledAxis(axis)) continue;
-            position[axis] = ScrollPhysics::Glide(position[axis], Offset(axis, 0.0f), velocity_[axis], dt, settings);
+            position[axis] =
+                ScrollPhysics::Glide(position[axis], Offset(axis, 0.0f), velocity_[axis], dt, settings);
         }
         SetContentPosition(position);
     }

@@ -66,9 +66,12 @@ void Selectable::ApplyLook() {
         g->SetTint(Color::White());
         return;
     }
-    if (!interactable_) g->SetTint(colors.disabled);
-    else if (isPressed()) g->SetTint(colors.pressed);
-    else g->SetTint(colors.normal);
+    if (!interactable_)
+        g->SetTint(colors.disabled);
+    else if (isPressed())
+        g->SetTint(colors.pressed);
+    else
+        g->SetTint(colors.normal);
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 // Slider: a value in [minValue, maxValue], drawn as a fill rectangle (anchored from the left edge to the
 // value's fraction) and an optional handle. The value is always clamped to the range (also when the range
-// changes) and rounded when wholeNumbers is set; onValueChanged is raised whenever the value actually changes.
-// A pointer press or drag on it sets the value, while it is interactable; a display-only slider (progress and
-// loading bars) ignores pointers and keeps its normal look.
+// changes) and rounded when wholeNumbers is set; onValueChanged is raised whenever the value actually
+// changes. A pointer press or drag on it sets the value, while it is interactable; a display-only slider
+// (progress and loading bars) ignores pointers and keeps its normal look.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Event.h"

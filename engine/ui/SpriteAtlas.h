@@ -1,7 +1,7 @@
 #pragma once
 // SpriteAtlas: many sprites in one texture, so that a screen of panels, buttons and icons draws in few
-// batches. BuildVectorSprites() draws the UI's own art (VectorSprites) with Cairo at start-up; Default() keeps
-// one such atlas for the process. Sprites keep their addresses for the atlas's lifetime.
+// batches. BuildVectorSprites() draws the UI's own art (VectorSprites) with Cairo at start-up; Default()
+// keeps one such atlas for the process. Sprites keep their addresses for the atlas's lifetime.
 
 #include <deque>
 #include <memory>

@@ -61,16 +61,18 @@ void Text::UpdateLayout() {
     if (!dirty_ && rect.size() == laidOutSize_ && color() == laidOutColor_) return;
     if (!font_) return;
     const TextStyle base{color(), bold_, fontSize_};
-    if (richText_) RichText::Parse(text_, base, runs_);
-    else RichText::Plain(text_, base, runs_);
+    if (richText_)
+        RichText::Parse(text_, base, runs_);
+    else
+        RichText::Plain(text_, base, runs_);
     layout_.Layout(*font_, runs_, {rect, alignment_, wrap_, lineSpacing_});
     dirty_ = false;
     laidOutSize_ = rect.size();
     laidOutColor_ = color();
 }
 
-void Text::Emit(DrawList& list, Vector2 offset, std::uint32_t color, bool useGlyphColor, std::uint32_t outlineColor,
-                float outlineWidth) const {
+void Text::Emit(DrawList& list, Vector2 offset, std::uint32_t color, bool useGlyphColor,
+                std::uint32_t outlineColor, float outlineWidth) const {
     const Matrix4& m = transform().localToWorldMatrix();
     const Color t = tint();
     const float alpha = this->color().a;
@@ -83,9 +85,10 @@ void Text::Emit(DrawList& list, Vector2 offset, std::uint32_t color, bool useGly
         }
         // The outline width in distance-field units: the field falls from 0.5 at the edge to 0 at kSpread
         // pixels of the base size.
-        const float width = outlineWidth > 0 ? std::min(0.45f, 0.5f * outlineWidth * Font::kBaseSize /
-                                                                     (g.size * Font::kSpread))
-                                             : 0.0f;
+        const float width =
+            outlineWidth > 0
+                ? std::min(0.45f, 0.5f * outlineWidth * Font::kBaseSize / (g.size * Font::kSpread))
+                : 0.0f;
         const Rect q{g.quad.x + offset.x, g.quad.y + offset.y, g.quad.width, g.quad.height};
         auto vertex = [&](float x, float y, float u, float v) {
             UiVertex out = Vertex(m, {x, y}, {u, v}, c);
@@ -94,7 +97,8 @@ void Text::Emit(DrawList& list, Vector2 offset, std::uint32_t color, bool useGly
             return out;
         };
         list.AddQuad(vertex(q.x, q.y, g.uv.x, g.uv.yMax()), vertex(q.x, q.yMax(), g.uv.x, g.uv.y),
-                     vertex(q.xMax(), q.yMax(), g.uv.xMax(), g.uv.y), vertex(q.xMax(), q.y, g.uv.xMax(), g.uv.yMax()));
+                     vertex(q.xMax(), q.yMax(), g.uv.xMax(), g.uv.y),
+                     vertex(q.xMax(), q.y, g.uv.xMax(), g.uv.yMax()));
     }
 }
 
@@ -118,8 +122,10 @@ LayoutSizes Text::GetLayoutSizes(int axis) const {
     // Measuring must not disturb the drawn layout: measure into a scratch layout.
     const TextStyle base{color(), bold_, fontSize_};
     std::vector<TextRun> runs;
-    if (richText_) RichText::Parse(text_, base, runs);
-    else RichText::Plain(text_, base, runs);
+    if (richText_)
+        RichText::Parse(text_, base, runs);
+    else
+        RichText::Plain(text_, base, runs);
     TextLayout measure;
     Rect rect = rectTransform().rect();
     const bool wrap = axis == 1 && wrap_;

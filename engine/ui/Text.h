@@ -59,8 +59,8 @@ class Text : public Graphic, public LayoutSource {
     }
     void MarkLayoutDirty();
     void UpdateLayout();
-    void Emit(DrawList& list, Vector2 offset, std::uint32_t color, bool useGlyphColor, std::uint32_t outlineColor,
-              float outlineWidth) const;
+    void Emit(DrawList& list, Vector2 offset, std::uint32_t color, bool useGlyphColor,
+              std::uint32_t outlineColor, float outlineWidth) const;
 
     std::string text_;
     const Font* font_;

@@ -105,7 +105,8 @@ void TextLayout::BreakLines(const std::vector<TextRun>& runs, const TextLayoutSe
     }
 }
 
-void TextLayout::Layout(const Font& font, const std::vector<TextRun>& runs, const TextLayoutSettings& settings) {
+void TextLayout::Layout(const Font& font, const std::vector<TextRun>& runs,
+                        const TextLayoutSettings& settings) {
     glyphs_.clear();
     Decode(font, runs);
     BreakLines(runs, settings);

@@ -68,7 +68,8 @@ Button& UiFactory::CreateButton(const std::string& name, RectTransform& parent, 
     return button;
 }
 
-Toggle& UiFactory::CreateToggle(const std::string& name, RectTransform& parent, Vector2 position, float size) {
+Toggle& UiFactory::CreateToggle(const std::string& name, RectTransform& parent, Vector2 position,
+                                float size) {
     Image& box = CreateImage(name, parent, "panel", {1, 1, 1, 1}, position, {size, size});
     Toggle& toggle = box.gameObject().AddComponent<Toggle>();
     Image& check = CreateImage("Checkmark", box.rectTransform(), "check", {0.15f, 0.65f, 0.25f, 1}, {0, 0},

@@ -28,9 +28,10 @@ class UiFactory {
     Canvas& CreateCanvas(const std::string& name, Vector2 screenSize);
     // An empty rectangle: centred anchors and pivot, at `position`, of `size`.
     RectTransform& CreateRect(const std::string& name, RectTransform& parent, Vector2 position, Vector2 size);
-    // An image of a sprite of the default atlas ("" for a plain rectangle); sliced when the sprite has borders.
-    Image& CreateImage(const std::string& name, RectTransform& parent, const std::string& sprite, const Color& color,
-                       Vector2 position, Vector2 size);
+    // An image of a sprite of the default atlas ("" for a plain rectangle); sliced when the sprite has
+    // borders.
+    Image& CreateImage(const std::string& name, RectTransform& parent, const std::string& sprite,
+                       const Color& color, Vector2 position, Vector2 size);
     Text& CreateText(const std::string& name, RectTransform& parent, const std::string& text, float fontSize,
                      Vector2 position, Vector2 size);
     // A raised button sprite with a centred bold label.
@@ -39,8 +40,8 @@ class UiFactory {
     // A rounded box with a check mark inside it, on.
     Toggle& CreateToggle(const std::string& name, RectTransform& parent, Vector2 position, float size);
     // A bar with a fill from the left, range 0..1.
-    Slider& CreateSlider(const std::string& name, RectTransform& parent, const Color& fillColor, Vector2 position,
-                         Vector2 size);
+    Slider& CreateSlider(const std::string& name, RectTransform& parent, const Color& fillColor,
+                         Vector2 position, Vector2 size);
     // A masked viewport with a content row that grows with its children (a horizontal layout group with
     // `spacing`, children sized by their LayoutElements); add cells under scroll.content().
     ScrollRect& CreateHorizontalList(const std::string& name, RectTransform& parent, Vector2 position,

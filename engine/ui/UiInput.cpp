@@ -7,11 +7,16 @@ namespace engine {
 namespace {
 PointerPhase PhaseOf(TouchPhase phase) {
     switch (phase) {
-        case TouchPhase::Began: return PointerPhase::Began;
-        case TouchPhase::Moved: return PointerPhase::Moved;
-        case TouchPhase::Stationary: return PointerPhase::Stationary;
-        case TouchPhase::Ended: return PointerPhase::Ended;
-        case TouchPhase::Canceled: return PointerPhase::Canceled;
+        case TouchPhase::Began:
+            return PointerPhase::Began;
+        case TouchPhase::Moved:
+            return PointerPhase::Moved;
+        case TouchPhase::Stationary:
+            return PointerPhase::Stationary;
+        case TouchPhase::Ended:
+            return PointerPhase::Ended;
+        case TouchPhase::Canceled:
+            return PointerPhase::Canceled;
     }
     return PointerPhase::Canceled;
 }

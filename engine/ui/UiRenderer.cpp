@@ -6,9 +6,8 @@
 namespace engine {
 
 int UiRenderer::Install(Loop& loop, std::function<Vector2()> screenSize) {
-    return loop.AddHook(Phase::Render, "ui.render", [this, screenSize = std::move(screenSize)] {
-        DrawCanvases(screenSize());
-    });
+    return loop.AddHook(Phase::Render, "ui.render",
+                        [this, screenSize = std::move(screenSize)] { DrawCanvases(screenSize()); });
 }
 
 void UiRenderer::DrawCanvases(Vector2 screen) {

@@ -21,14 +21,20 @@ Tween DoAnchorPos(RectTransform& rect, Vector2 anchoredPosition, float duration)
 Tween DoAnchorPosY(RectTransform& rect, float y, float duration) {
     RectTransform* r = &rect;
     return Tweens::To<float>([r] { return r->anchoredPosition().y; },
-                             [r](float v) { r->SetAnchoredPosition({r->anchoredPosition().x, v}); }, y, duration)
+                             [r](float v) {
+                                 r->SetAnchoredPosition({r->anchoredPosition().x, v});
+                             },
+                             y, duration)
         .SetTarget(rect);
 }
 
 Tween DoAnchorPosX(RectTransform& rect, float x, float duration) {
     RectTransform* r = &rect;
     return Tweens::To<float>([r] { return r->anchoredPosition().x; },
-                             [r](float v) { r->SetAnchoredPosition({v, r->anchoredPosition().y}); }, x, duration)
+                             [r](float v) {
+                                 r->SetAnchoredPosition({v, r->anchoredPosition().y});
+                             },
+                             x, duration)
         .SetTarget(rect);
 }
 
@@ -46,8 +52,8 @@ Tween DoFade(Graphic& graphic, float alpha, float duration) {
 
 Tween DoFillAmount(Image& image, float fillAmount, float duration) {
     Image* i = &image;
-    return Tweens::To<float>([i] { return i->fillAmount(); }, [i](float v) { i->SetFillAmount(v); }, fillAmount,
-                             duration)
+    return Tweens::To<float>([i] { return i->fillAmount(); }, [i](float v) { i->SetFillAmount(v); },
+                             fillAmount, duration)
         .SetTarget(image);
 }
 

@@ -19,6 +19,19 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
+// A five-pointed star around the origin, point up.
+void StarPath(cairo_t* cr, double outer, double inner) {
+    for (int i = 0; i < 10; ++i) {
+        const double a = -kPi / 2 + i * kPi / 5;
+        const double r = i % 2 ? inner : outer;
+        if (i == 0)
+            cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+        else
+            cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
 void Panel(cairo_t* cr, double w, double h) {
     RoundedRect(cr, 1, 1, w - 2, h - 2, 22);
     cairo_set_source_rgba(cr, 1, 1, 1, 1);
@@ -73,13 +86,7 @@ void Coin(cairo_t* cr, double w, double) {
     // An embossed star in the middle.
     cairo_save(cr);
     cairo_translate(cr, c, c - 3);
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kPi / 2 + i * kPi / 5;
-        const double rr = i % 2 ? r * 0.22 : r * 0.5;
-        if (i == 0) cairo_move_to(cr, rr * std::cos(a), rr * std::sin(a));
-        else cairo_line_to(cr, rr * std::cos(a), rr * std::sin(a));
-    }
-    cairo_close_path(cr);
+    StarPath(cr, r * 0.5, r * 0.22);
     cairo_set_source_rgb(cr, 0.85, 0.55, 0.05);
     cairo_fill(cr);
     cairo_restore(cr);
@@ -93,8 +100,10 @@ void Gear(cairo_t* cr, double w, double) {
     for (int i = 0; i < teeth * 4; ++i) {
         const double a = i * 2 * kPi / (teeth * 4);
         const double r = (i % 4 < 2) ? w * 0.46 : w * 0.36;
-        if (i == 0) cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-        else cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+        if (i == 0)
+            cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+        else
+            cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
     }
     cairo_close_path(cr);
     cairo_new_sub_path(cr);
@@ -149,13 +158,7 @@ void Check(cairo_t* cr, double w, double h) {
 void Star(cairo_t* cr, double w, double h) {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h * 0.53);
-    for (int i = 0; i < 10; ++i) {
-        const double a = -kPi / 2 + i * kPi / 5;
-        const double r = i % 2 ? w * 0.19 : w * 0.46;
-        if (i == 0) cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-        else cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
-    }
-    cairo_close_path(cr);
+    StarPath(cr, w * 0.46, w * 0.19);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, w * 0.05);
     cairo_set_source_rgba(cr, 1, 1, 1, 1);

@@ -85,7 +85,8 @@ std::unique_ptr<GlUiRenderer> GlUiRenderer::Create(gl::ProcLoader loader) {
     const auto* version = reinterpret_cast<const char*>(r->api_.GetString(GL_VERSION));
     const bool gles = version && std::strstr(version, "OpenGL ES") != nullptr;
     const std::string header = gles ? "#version 300 es\n" : "#version 330 core\n";
-    r->program_ = std::make_unique<gl::GlProgram>(r->api_, header, gl::ShaderSource{kVertex, kFragment}, "ui");
+    r->program_ =
+        std::make_unique<gl::GlProgram>(r->api_, header, gl::ShaderSource{kVertex, kFragment}, "ui");
     if (!r->program_->valid()) return nullptr;
     r->api_.GenVertexArrays(1, &r->vao_);
     r->api_.GenBuffers(1, &r->vertices_);
@@ -102,7 +103,8 @@ std::unique_ptr<GlUiRenderer> GlUiRenderer::Create(gl::ProcLoader loader) {
     r->api_.EnableVertexAttribArray(2);
     r->api_.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, color)));
     r->api_.EnableVertexAttribArray(3);
-    r->api_.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(UiVertex, outlineColor)));
+    r->api_.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                at(offsetof(UiVertex, outlineColor)));
     r->api_.EnableVertexAttribArray(4);
     r->api_.VertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, outlineWidth)));
     r->api_.BindVertexArray(0);
@@ -150,7 +152,8 @@ void GlUiRenderer::Draw(const DrawList& list, int width, int height) {
     api_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UiVertex)),
                     list.vertices().data(), GL_STREAM_DRAW);
     api_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    api_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
+    api_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                    static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
                     list.indices().data(), GL_STREAM_DRAW);
     api_.ActiveTexture(GL_TEXTURE0);
     const GLint mode = program_->Location("uMode");

@@ -151,9 +151,12 @@ TEST_F(EventSystemTest, PointerDownReachesTheFirstHandlerAboveTheHit) {
     Panel("decoration", &playArea.rectTransform(), {0, 0}, {100, 100});  // no handler of its own
     std::vector<std::string> journal;
     auto& trigger = playArea.gameObject().AddComponent<engine::EventTrigger>();
-    trigger.AddListener(engine::EventTriggerType::PointerDown, [&](engine::PointerEventData&) { journal.push_back("down"); });
-    trigger.AddListener(engine::EventTriggerType::PointerUp, [&](engine::PointerEventData&) { journal.push_back("up"); });
-    trigger.AddListener(engine::EventTriggerType::PointerClick, [&](engine::PointerEventData&) { journal.push_back("click"); });
+    trigger.AddListener(engine::EventTriggerType::PointerDown,
+                        [&](engine::PointerEventData&) { journal.push_back("down"); });
+    trigger.AddListener(engine::EventTriggerType::PointerUp,
+                        [&](engine::PointerEventData&) { journal.push_back("up"); });
+    trigger.AddListener(engine::EventTriggerType::PointerClick,
+                        [&](engine::PointerEventData&) { journal.push_back("click"); });
     Send(PointerPhase::Began, {0, 0});
     EXPECT_EQ(journal, std::vector<std::string>{"down"});  // at the touch, not at the release
     Send(PointerPhase::Ended, {0, 0});
@@ -168,7 +171,8 @@ TEST_F(EventSystemTest, DraggingAScrollViewMovesItAndCancelsTheCellsClick) {
     Image& viewport = Panel("viewport", nullptr, {0, 0}, {600, 300});
     viewport.gameObject().AddComponent<engine::RectMask>();
     auto& scroll = viewport.gameObject().AddComponent<engine::ScrollRect>();
-    RectTransform& content = Rect("content", &viewport.rectTransform(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {1800, 0});
+    RectTransform& content =
+        Rect("content", &viewport.rectTransform(), {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {1800, 0});
     scroll.SetContent(&content);
     Button& cell = MakeButton("cell", &content, {0, 0}, {200, 200});
     cell.rectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});

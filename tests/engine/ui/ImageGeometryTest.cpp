@@ -41,7 +41,8 @@ TEST(ImageGeometry, FillsCoverTheirShareOfTheRectangle) {
         float amount;
         float areaShare;
     };
-    for (const Case c : {Case{0.0f, 0.0f}, Case{0.5f, 0.5f}, Case{1.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{2.0f, 1.0f}}) {
+    for (const Case c :
+         {Case{0.0f, 0.0f}, Case{0.5f, 0.5f}, Case{1.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{2.0f, 1.0f}}) {
         DrawList horizontal;
         ImageGeometry::FilledHorizontal({horizontal, kIdentity, 0}, rect, uv, c.amount, false);
         EXPECT_NEAR(Area(horizontal), c.areaShare * 20000.0f, 0.5f) << "horizontal " << c.amount;
@@ -88,7 +89,8 @@ TEST(ImageGeometry, HalfFillsTakeTheLeftPartOrTheClockwiseHalf) {
 TEST(ImageGeometry, NineSliceKeepsTheCornersAtTheirSize) {
     // A 64×64 sprite with 16-pixel borders, stretched to 300×100.
     DrawList list;
-    ImageGeometry::Sliced({list, kIdentity, 0}, {0, 0, 300, 100}, {0, 0, 1, 1}, {16, 16, 16, 16}, {64, 64}, true);
+    ImageGeometry::Sliced({list, kIdentity, 0}, {0, 0, 300, 100}, {0, 0, 1, 1}, {16, 16, 16, 16}, {64, 64},
+                          true);
     ASSERT_EQ(list.vertices().size(), 36u);  // nine quads
     EXPECT_NEAR(Area(list), 30000.0f, 0.5f);
     // The bottom-left quad is 16×16 and shows the sprite's bottom-left quarter of a quarter.
@@ -100,7 +102,8 @@ TEST(ImageGeometry, NineSliceKeepsTheCornersAtTheirSize) {
 
     // Smaller than both borders: they shrink evenly; without the centre only eight quads remain.
     DrawList small;
-    ImageGeometry::Sliced({small, kIdentity, 0}, {0, 0, 16, 100}, {0, 0, 1, 1}, {16, 16, 16, 16}, {64, 64}, false);
+    ImageGeometry::Sliced({small, kIdentity, 0}, {0, 0, 16, 100}, {0, 0, 1, 1}, {16, 16, 16, 16}, {64, 64},
+                          false);
     EXPECT_EQ(small.vertices()[2].position, Vector2(8, 16));
     EXPECT_NEAR(Area(small), 16.0f * 100.0f - 0.0f, 0.5f);  // the middle column has zero width
 }

@@ -27,7 +27,7 @@ TEST(Canvas, ScaleFactorBlendsWidthAndHeightInLogSpace) {
         float expected;
     };
     const Case cases[] = {
-        {{1080, 1920}, 0.0f, 1.0f},   {{540, 960}, 0.5f, 0.5f},    {{2160, 3840}, 1.0f, 2.0f},
+        {{1080, 1920}, 0.0f, 1.0f},    {{540, 960}, 0.5f, 0.5f},      {{2160, 3840}, 1.0f, 2.0f},
         {{1920, 1080}, 0.0f, 1.7778f}, {{1920, 1080}, 1.0f, 0.5625f}, {{1920, 1080}, 0.5f, 1.0f},
         {{720, 1920}, 0.5f, 0.8165f},
     };
@@ -45,7 +45,9 @@ TEST(RectTransform, AnchorsAndPivotsPlaceRectanglesOnEveryScreen) {
         float match;
         float scale;
     };
-    const Case screens[] = {{{1080, 1920}, 0.5f, 1.0f}, {{540, 960}, 0.5f, 0.5f}, {{1920, 1080}, 0.0f, 16.0f / 9.0f},
+    const Case screens[] = {{{1080, 1920}, 0.5f, 1.0f},
+                            {{540, 960}, 0.5f, 0.5f},
+                            {{1920, 1080}, 0.0f, 16.0f / 9.0f},
                             {{750, 1334}, 1.0f, 1334.0f / 1920.0f}};
     for (const Case& s : screens) {
         UiFixture ui(s.screen);
@@ -56,13 +58,15 @@ TEST(RectTransform, AnchorsAndPivotsPlaceRectanglesOnEveryScreen) {
         ExpectRect(ui.root().ScreenRect(), {0, 0, s.screen.x, s.screen.y}, label + " canvas");
 
         RectTransform& bar = ui.Rect("bar", nullptr, {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {-40, 200});
-        ExpectRect(bar.rect(), {-(canvasSize.x - 40) / 2, -200, canvasSize.x - 40, 200}, label + " bar local");
+        ExpectRect(bar.rect(), {-(canvasSize.x - 40) / 2, -200, canvasSize.x - 40, 200},
+                   label + " bar local");
         ExpectRect(bar.ScreenRect(), {20 * k, s.screen.y - 210 * k, (canvasSize.x - 40) * k, 200 * k},
                    label + " bar");
 
         RectTransform& dialog = ui.Box("dialog", nullptr, {0, 100}, {800, 600});
         ExpectRect(dialog.ScreenRect(),
-                   {s.screen.x / 2 - 400 * k, s.screen.y / 2 + (100 - 300) * k, 800 * k, 600 * k}, label + " dialog");
+                   {s.screen.x / 2 - 400 * k, s.screen.y / 2 + (100 - 300) * k, 800 * k, 600 * k},
+                   label + " dialog");
 
         RectTransform& corner = ui.Rect("corner", nullptr, {1, 0}, {1, 0}, {1, 0}, {-30, 30}, {200, 100});
         ExpectRect(corner.ScreenRect(), {s.screen.x - 230 * k, 30 * k, 200 * k, 100 * k}, label + " corner");

@@ -34,10 +34,11 @@ TEST(RichText, ParsesMarkupIntoStyledRuns) {
         {"<size=40>big</size>", {{"big", With(white, false, 40)}}},
         {"<b>a<color=red>b<size=30>c</size></color></b>d",
          {{"a", With(white, true)}, {"b", With(kRed, true)}, {"c", With(kRed, true, 30)}, {"d", kBase}}},
-        {"<color=red>a<color=orange>b</color>c</color>", {{"a", With(kRed)}, {"b", With(kOrange)}, {"c", With(kRed)}}},
+        {"<color=red>a<color=orange>b</color>c</color>",
+         {{"a", With(kRed)}, {"b", With(kOrange)}, {"c", With(kRed)}}},
         {"<color=\"red\">q</color>", {{"q", With(kRed)}}},
         {"<COLOR=red>x</COLOR>", {{"<COLOR=red>x</COLOR>", kBase}}},  // tag names are lower case
-        {"<color=Orange>o</color>", {{"o", With(kOrange)}}},      // colour names are not
+        {"<color=Orange>o</color>", {{"o", With(kOrange)}}},          // colour names are not
         // Malformed markup is shown as typed.
         {"<color=nocolor>x</color>", {{"<color=nocolor>x</color>", kBase}}},
         {"<color=#12345>x</color>", {{"<color=#12345>x</color>", kBase}}},

@@ -26,8 +26,9 @@ const std::uint8_t* PixelAt(const engine::Sprite& s, float fx, float fy) {
 
 TEST(SpriteAtlas, DrawsEveryUiSpriteIntoOneTexture) {
     const SpriteAtlas& atlas = SpriteAtlas::Default();
-    for (const char* name : {"panel", "panel_frame", "button", "bar", "circle", "coin", "gear", "hand", "lock",
-                             "check", "star", "arrow_left", "arrow_right", "arrow_up", "arrow_down"}) {
+    for (const char* name :
+         {"panel", "panel_frame", "button", "bar", "circle", "coin", "gear", "hand", "lock", "check", "star",
+          "arrow_left", "arrow_right", "arrow_up", "arrow_down"}) {
         const engine::Sprite* s = atlas.Find(name);
         ASSERT_NE(s, nullptr) << name;
         EXPECT_EQ(s->texture, &atlas.texture()) << name;

@@ -18,7 +18,8 @@ class TextLayoutTest : public ::testing::Test {
         font = Font::Default();
         ASSERT_NE(font, nullptr) << "fonts-dejavu-core is not installed";
     }
-    TextLayout Lay(const char* text, Rect rect, TextAnchor alignment = TextAnchor::UpperLeft, bool wrap = true) {
+    TextLayout Lay(const char* text, Rect rect, TextAnchor alignment = TextAnchor::UpperLeft,
+                   bool wrap = true) {
         TextLayout layout;
         layout.Layout(*font, RichText::Parse(text, TextStyle{engine::Color::White(), false, 40.0f}),
                       {rect, alignment, wrap, 1.0f});
@@ -44,7 +45,8 @@ TEST_F(TextLayoutTest, TheAtlasIsADistanceFieldWithEveryPrintableCharacter) {
     const int cx = static_cast<int>((l.uv.x + l.uv.width * 0.5f) * w);
     const int cy = static_cast<int>((l.uv.y + l.uv.height * 0.5f) * h);
     EXPECT_GT(px[static_cast<std::size_t>(cy * w + cx)], 128);
-    EXPECT_LT(px[static_cast<std::size_t>(static_cast<int>(l.uv.y * h) * w + static_cast<int>(l.uv.x * w))], 20);
+    EXPECT_LT(px[static_cast<std::size_t>(static_cast<int>(l.uv.y * h) * w + static_cast<int>(l.uv.x * w))],
+              20);
 }
 
 TEST_F(TextLayoutTest, WrapsAtWordsAndKeepsEveryLineInsideTheWidth) {
@@ -54,7 +56,8 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndKeepsEveryLineInsideTheWidth) {
     EXPECT_LE(layout.width(), 300.0f);
     for (const auto& g : layout.glyphs()) EXPECT_LE(g.quad.xMax(), 300.0f + 4.0f);  // glyph ink may overhang
     // Unwrapped it is one line, wider than the rectangle.
-    const TextLayout single = Lay("the quick brown fox jumps over the lazy dog", rect, TextAnchor::UpperLeft, false);
+    const TextLayout single =
+        Lay("the quick brown fox jumps over the lazy dog", rect, TextAnchor::UpperLeft, false);
     EXPECT_EQ(single.lineCount(), 1);
     EXPECT_GT(single.width(), 300.0f);
     // Spaces make no quads.

@@ -21,9 +21,9 @@ class UiFixture {
     engine::RectTransform& root() const { return canvas->rectTransform(); }
 
     // A child rectangle: anchors, pivot, anchored position and size delta.
-    engine::RectTransform& Rect(const std::string& name, engine::RectTransform* parent, engine::Vector2 anchorMin,
-                                engine::Vector2 anchorMax, engine::Vector2 pivot, engine::Vector2 anchored,
-                                engine::Vector2 sizeDelta) {
+    engine::RectTransform& Rect(const std::string& name, engine::RectTransform* parent,
+                                engine::Vector2 anchorMin, engine::Vector2 anchorMax, engine::Vector2 pivot,
+                                engine::Vector2 anchored, engine::Vector2 sizeDelta) {
         engine::GameObject& go =
             scene.CreateGameObject<engine::RectTransform>(name, parent ? parent : &root());
         auto& rt = static_cast<engine::RectTransform&>(go.transform());
@@ -34,8 +34,8 @@ class UiFixture {
         return rt;
     }
     // A centred box of `size` at `anchored` (centre anchors and pivot).
-    engine::RectTransform& Box(const std::string& name, engine::RectTransform* parent, engine::Vector2 anchored,
-                               engine::Vector2 size) {
+    engine::RectTransform& Box(const std::string& name, engine::RectTransform* parent,
+                               engine::Vector2 anchored, engine::Vector2 size) {
         return Rect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, anchored, size);
     }
 

@@ -26,7 +26,8 @@ namespace {
 const Color kBackground{0.0f, 0.0f, 1.0f, 1.0f};
 
 bool Near(const Color& a, const Color& b, float tolerance = 0.03f) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // A 540×960 screen (canvas scale 0.5): canvas point p is screen pixel p / 2 from the centre (270, 480).
@@ -36,7 +37,8 @@ class UiOnScreen : public testing::Test {
         engine::RenderSettings::current() = {};
         engine::RenderSettings::current().bloom = false;
         ASSERT_TRUE(headless.rendering()) << "no offscreen GLES context (SDL_VIDEODRIVER=offscreen?)";
-        headless.scene().CreateGameObject("camera").AddComponent<engine::Camera>().backgroundColor = kBackground;
+        headless.scene().CreateGameObject("camera").AddComponent<engine::Camera>().backgroundColor =
+            kBackground;
         renderer = engine::CreateGlUiRenderer(&SDL_GL_GetProcAddress);
         ASSERT_NE(renderer, nullptr);
         renderer->Install(headless.loop(), [] { return Vector2{540, 960}; });
@@ -66,9 +68,10 @@ TEST_F(UiOnScreen, NineSlicesKeepTheirRoundedCornersAtEverySize) {
     const engine::PixelImage image = Frame();
     for (const auto& [left, bottom, width] : {std::tuple{70, 680, 100}, std::tuple{20, 480 - 200, 500}}) {
         EXPECT_TRUE(Near(At(image, left + width / 2, bottom + 50), red)) << left;  // the middle
-        EXPECT_TRUE(Near(At(image, left + 1, bottom + 1), kBackground)) << left;     // outside the rounded corner
-        EXPECT_TRUE(Near(At(image, left + 12, bottom + 12), red)) << left;           // inside it
-        EXPECT_TRUE(Near(At(image, left + width / 2, bottom + 1), red)) << left;    // a straight edge is sharp
+        EXPECT_TRUE(Near(At(image, left + 1, bottom + 1), kBackground))
+            << left;                                                        // outside the rounded corner
+        EXPECT_TRUE(Near(At(image, left + 12, bottom + 12), red)) << left;  // inside it
+        EXPECT_TRUE(Near(At(image, left + width / 2, bottom + 1), red)) << left;  // a straight edge is sharp
     }
 }
 
@@ -101,7 +104,8 @@ TEST(UiInputAdapter, ScriptedTouchesClickButtons) {
     events.Install(headless.loop(), &engine::UiInput::ReadTouches);
     engine::UiFactory ui(headless.scene());
     engine::Canvas& canvas = ui.CreateCanvas("Canvas", {540, 960});
-    engine::Button& button = ui.CreateButton("ok", canvas.rectTransform(), "OK", {1, 1, 1, 1}, {0, 0}, {300, 200});
+    engine::Button& button =
+        ui.CreateButton("ok", canvas.rectTransform(), "OK", {1, 1, 1, 1}, {0, 0}, {300, 200});
     int clicks = 0;
     button.onClick.AddListener([&] { ++clicks; });
     headless.script().Down(0.05, 1, {270, 480}).Up(0.10, 1, {275, 482});  // on the button

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/EventSystem.h"
 #include "tests/engine/ui/UiFixture.h"
 
 using engine::PointerPhase;
@@ -129,6 +129,6 @@ TEST_F(WidgetTest, SliderFillFollowsTheValueAndPointersSetIt) {
     Tap({-100, 0});
     EXPECT_NEAR(slider.value(), 75.0f, 1e-3f);
     EXPECT_EQ(slider.targetGraphic()->tint(), engine::Color::White());  // no disabled look
-    slider.SetValue(10);  // code still sets it
+    slider.SetValue(10);                                                // code still sets it
     EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.1f);
 }
