@@ -27,20 +27,29 @@ void DrawList::Clear() {
     batches_.clear();
 }
 
-void DrawList::SetState(const UiTexture* texture, const Rect* clip) {
-    const std::uint32_t id = texture ? texture->id() : 0;
+float DrawList::SetState(const UiTexture* texture, const Rect* clip) {
     const bool sdf = texture && texture->format() == UiTexture::Format::Sdf8;
+    const float mode = !texture ? kPlain : sdf ? kSdf : kImage;
     const bool clipped = clip != nullptr;
     if (!batches_.empty()) {
         UiBatch& last = batches_.back();
-        if (last.textureId == id && last.clipped == clipped && (!clipped || last.clip == *clip)) return;
+        if (last.clipped == clipped && (!clipped || last.clip == *clip)) {
+            if (!texture) return mode;
+            const UiTexture*& slot = sdf ? last.font : last.image;
+            if (!slot || slot == texture) {
+                slot = texture;
+                return mode;
+            }
+        }
         if (last.indexCount == 0) {  // nothing drawn with the previous state: reuse the batch
-            last = {texture, id, sdf, clipped, clipped ? *clip : Rect{}, last.firstIndex, 0};
-            return;
+            last = {sdf ? nullptr : texture,  sdf ? texture : nullptr, clipped,
+                    clipped ? *clip : Rect{}, last.firstIndex,         0};
+            return mode;
         }
     }
-    batches_.push_back({texture, id, sdf, clipped, clipped ? *clip : Rect{},
+    batches_.push_back({sdf ? nullptr : texture, sdf ? texture : nullptr, clipped, clipped ? *clip : Rect{},
                         static_cast<std::uint32_t>(indices_.size()), 0});
+    return mode;
 }
 
 std::uint32_t DrawList::AddVertex(const UiVertex& v) {

@@ -24,12 +24,16 @@ struct UiVertex {
     // Text only: the outline's colour and width in distance-field units (0 = no outline).
     std::uint32_t outlineColor;
     float outlineWidth;
+    // How the fragment is coloured: kPlain (the colour), kImage (the batch's image × colour) or kSdf (the
+    // batch's font distance field).
+    float mode;
 };
 
+// A run of triangles with at most one image texture and one font texture (a renderer binds both, each
+// vertex says which it samples), so labels and sprites in hierarchy order share draw calls.
 struct UiBatch {
-    const UiTexture* texture;  // null: plain white (textures are assets: they outlive every draw list)
-    std::uint32_t textureId;   // 0 when there is no texture
-    bool sdf;                  // the texture is a distance field (text)
+    const UiTexture* image;  // null when no vertex samples an image (textures are assets: they outlive lists)
+    const UiTexture* font;   // a distance-field texture, or null
     bool clipped;
     Rect clip;  // screen pixels, valid when clipped
     std::uint32_t firstIndex;
@@ -38,9 +42,13 @@ struct UiBatch {
 
 class DrawList {
   public:
+    static constexpr float kPlain = 0.0f, kImage = 1.0f, kSdf = 2.0f;
+
     void Clear();
-    // Starts a new batch when the texture or the clip differ from the current batch's.
-    void SetState(const UiTexture* texture, const Rect* clip);
+    // Selects the texture (null: plain colour) and the clip for what follows, starting a new batch when the
+    // current one has a different clip or already holds another texture of the same kind. Returns the mode to
+    // put into the following vertices.
+    float SetState(const UiTexture* texture, const Rect* clip);
     std::uint32_t AddVertex(const UiVertex& v);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Four vertices in order bottom-left, top-left, top-right, bottom-right.

@@ -44,9 +44,9 @@ Color Graphic::drawColor() const {
     return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
 }
 
-UiVertex Graphic::Vertex(const Matrix4& toWorld, Vector2 local, Vector2 uv, std::uint32_t color) {
+UiVertex Graphic::Vertex(const Matrix4& toWorld, Vector2 local, Vector2 uv, std::uint32_t color, float mode) {
     const Vector4 p = toWorld * Vector4(local, 0.0f, 1.0f);
-    return {{p.x, p.y}, uv, color, 0u, 0.0f};
+    return {{p.x, p.y}, uv, color, 0u, 0.0f, mode};
 }
 
 }  // namespace engine

@@ -38,7 +38,8 @@ class Graphic : public Component {
     static void SetDirty();
     Color drawColor() const;
     // A vertex at a point of the local rectangle space.
-    static UiVertex Vertex(const Matrix4& toWorld, Vector2 local, Vector2 uv, std::uint32_t color);
+    static UiVertex Vertex(const Matrix4& toWorld, Vector2 local, Vector2 uv, std::uint32_t color,
+                           float mode);
 
   private:
     Color color_ = Color::White();

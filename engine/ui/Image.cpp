@@ -37,10 +37,10 @@ void Image::SetNativeSize() {
 void Image::Populate(DrawList& list, const Rect* clip) {
     const Color c = drawColor();
     if (c.a <= 0.0f) return;  // invisible (a transparent hit area): nothing to draw, still a raycast target
-    list.SetState(sprite_ ? sprite_->texture : nullptr, clip);
+    const float mode = list.SetState(sprite_ ? sprite_->texture : nullptr, clip);
     const Rect uv = sprite_ ? sprite_->uv : Rect{0.0f, 0.0f, 1.0f, 1.0f};
     const Vector2 spriteSize = sprite_ ? sprite_->size : Vector2{0.0f, 0.0f};
-    const ImageGeometry::Target target{list, transform().localToWorldMatrix(), PackColor(c)};
+    const ImageGeometry::Target target{list, transform().localToWorldMatrix(), PackColor(c), mode};
     Rect rect = rectTransform().rect();
     if (preserveAspect_ && type_ != Type::Sliced) rect = ImageGeometry::PreserveAspect(rect, spriteSize);
     switch (type_) {

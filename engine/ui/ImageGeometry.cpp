@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 UiVertex Vertex(const ImageGeometry::Target& t, Vector2 local, Vector2 uv) {
     const Vector4 p = t.toWorld * Vector4(local, 0.0f, 1.0f);
-    return {{p.x, p.y}, uv, t.color, 0u, 0.0f};
+    return {{p.x, p.y}, uv, t.color, 0u, 0.0f, t.mode};
 }
 }  // namespace
 

@@ -16,6 +16,7 @@ class ImageGeometry {
         DrawList& list;
         const Matrix4& toWorld;
         std::uint32_t color;
+        float mode;  // what DrawList::SetState returned
     };
 
     // The texture coordinate of a point of `rect` when `uv` covers it.

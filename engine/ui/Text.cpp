@@ -91,7 +91,7 @@ void Text::Emit(DrawList& list, Vector2 offset, std::uint32_t color, bool useGly
                 : 0.0f;
         const Rect q{g.quad.x + offset.x, g.quad.y + offset.y, g.quad.width, g.quad.height};
         auto vertex = [&](float x, float y, float u, float v) {
-            UiVertex out = Vertex(m, {x, y}, {u, v}, c);
+            UiVertex out = Vertex(m, {x, y}, {u, v}, c, DrawList::kSdf);
             out.outlineColor = outlineColor;
             out.outlineWidth = width;
             return out;

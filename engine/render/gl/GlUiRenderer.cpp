@@ -35,12 +35,15 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aOutlineColor;
 layout(location = 4) in float aOutlineWidth;
+layout(location = 5) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vOutlineColor;
 out float vOutlineWidth;
+flat out float vMode;
 void main() {
+    vMode = aMode;
     vUv = aUv;
     vColor = aColor;
     vOutlineColor = aOutlineColor;
@@ -55,19 +58,20 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutlineColor;
 in float vOutlineWidth;
-uniform sampler2D uTexture;
-uniform int uMode;     // 0 colour, 1 texture, 2 distance field
+flat in float vMode;   // 0 colour, 1 image × colour, 2 distance field
+uniform sampler2D uImage;
+uniform sampler2D uFont;
 uniform vec4 uClip;    // x0, y0, x1, y1 in window pixels
 out vec4 fragColor;
 void main() {
     if (gl_FragCoord.x < uClip.x || gl_FragCoord.y < uClip.y || gl_FragCoord.x > uClip.z ||
         gl_FragCoord.y > uClip.w) discard;
-    if (uMode == 0) {
+    if (vMode < 0.5) {
         fragColor = vColor;
-    } else if (uMode == 1) {
-        fragColor = texture(uTexture, vUv) * vColor;
+    } else if (vMode < 1.5) {
+        fragColor = texture(uImage, vUv) * vColor;
     } else {
-        float d = texture(uTexture, vUv).r;
+        float d = texture(uFont, vUv).r;
         // Antialias over about one screen pixel, whatever the text's size and scale.
         float w = max(fwidth(d) * 0.75, 0.001);
         float fill = smoothstep(0.5 - w, 0.5 + w, d);
@@ -107,6 +111,8 @@ std::unique_ptr<GlUiRenderer> GlUiRenderer::Create(gl::ProcLoader loader) {
                                 at(offsetof(UiVertex, outlineColor)));
     r->api_.EnableVertexAttribArray(4);
     r->api_.VertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, outlineWidth)));
+    r->api_.EnableVertexAttribArray(5);
+    r->api_.VertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, mode)));
     r->api_.BindVertexArray(0);
     return r;
 }
@@ -146,7 +152,8 @@ void GlUiRenderer::Draw(const DrawList& list, int width, int height) {
     api_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     api_.UseProgram(program_->id());
     api_.Uniform2f(program_->Location("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    api_.Uniform1i(program_->Location("uTexture"), 0);
+    api_.Uniform1i(program_->Location("uImage"), 0);
+    api_.Uniform1i(program_->Location("uFont"), 1);
     api_.BindVertexArray(vao_);
     api_.BindBuffer(GL_ARRAY_BUFFER, vertices_);
     api_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UiVertex)),
@@ -155,13 +162,17 @@ void GlUiRenderer::Draw(const DrawList& list, int width, int height) {
     api_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
                     static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
                     list.indices().data(), GL_STREAM_DRAW);
-    api_.ActiveTexture(GL_TEXTURE0);
-    const GLint mode = program_->Location("uMode");
     const GLint clip = program_->Location("uClip");
     for (const UiBatch& batch : list.batches()) {
         if (batch.indexCount == 0) continue;
-        if (batch.texture) api_.BindTexture(GL_TEXTURE_2D, Texture(*batch.texture));
-        api_.Uniform1i(mode, !batch.texture ? 0 : batch.sdf ? 2 : 1);
+        if (batch.image) {
+            api_.ActiveTexture(GL_TEXTURE0);
+            api_.BindTexture(GL_TEXTURE_2D, Texture(*batch.image));
+        }
+        if (batch.font) {
+            api_.ActiveTexture(GL_TEXTURE1);
+            api_.BindTexture(GL_TEXTURE_2D, Texture(*batch.font));
+        }
         if (batch.clipped)
             api_.Uniform4f(clip, batch.clip.x, batch.clip.y, batch.clip.xMax(), batch.clip.yMax());
         else
@@ -169,6 +180,7 @@ void GlUiRenderer::Draw(const DrawList& list, int width, int height) {
         api_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(static_cast<std::size_t>(batch.firstIndex) * 4));
     }
+    api_.ActiveTexture(GL_TEXTURE0);
     api_.BindVertexArray(0);
     api_.Disable(GL_BLEND);
     api_.DepthMask(GL_TRUE);

@@ -44,10 +44,11 @@ TEST(ImageGeometry, FillsCoverTheirShareOfTheRectangle) {
     for (const Case c :
          {Case{0.0f, 0.0f}, Case{0.5f, 0.5f}, Case{1.0f, 1.0f}, Case{-1.0f, 0.0f}, Case{2.0f, 1.0f}}) {
         DrawList horizontal;
-        ImageGeometry::FilledHorizontal({horizontal, kIdentity, 0}, rect, uv, c.amount, false);
+        ImageGeometry::FilledHorizontal({horizontal, kIdentity, 0, DrawList::kImage}, rect, uv, c.amount,
+                                        false);
         EXPECT_NEAR(Area(horizontal), c.areaShare * 20000.0f, 0.5f) << "horizontal " << c.amount;
         DrawList radial;
-        ImageGeometry::FilledRadial({radial, kIdentity, 0}, rect, uv, c.amount, true);
+        ImageGeometry::FilledRadial({radial, kIdentity, 0, DrawList::kImage}, rect, uv, c.amount, true);
         EXPECT_NEAR(Area(radial), c.areaShare * 20000.0f, 0.5f) << "radial " << c.amount;
         if (c.areaShare == 0.0f) {
             EXPECT_TRUE(horizontal.indices().empty());
@@ -60,24 +61,24 @@ TEST(ImageGeometry, HalfFillsTakeTheLeftPartOrTheClockwiseHalf) {
     const Rect rect{0, 0, 100, 100};
     const Rect uv{0.25f, 0.5f, 0.5f, 0.25f};  // a sprite in a quarter of an atlas
     DrawList bar;
-    ImageGeometry::FilledHorizontal({bar, kIdentity, 0}, rect, uv, 0.5f, false);
+    ImageGeometry::FilledHorizontal({bar, kIdentity, 0, DrawList::kImage}, rect, uv, 0.5f, false);
     EXPECT_EQ(Bounds(bar), (Rect{0, 0, 50, 100}));
     float maxU = 0;
     for (const auto& v : bar.vertices()) maxU = std::max(maxU, v.uv.x);
     EXPECT_FLOAT_EQ(maxU, 0.5f);  // half of the sprite's texture width
 
     DrawList fromRight;
-    ImageGeometry::FilledHorizontal({fromRight, kIdentity, 0}, rect, uv, 0.25f, true);
+    ImageGeometry::FilledHorizontal({fromRight, kIdentity, 0, DrawList::kImage}, rect, uv, 0.25f, true);
     EXPECT_EQ(Bounds(fromRight), (Rect{75, 0, 25, 100}));
 
     DrawList clockwise;
-    ImageGeometry::FilledRadial({clockwise, kIdentity, 0}, rect, uv, 0.5f, true);
+    ImageGeometry::FilledRadial({clockwise, kIdentity, 0, DrawList::kImage}, rect, uv, 0.5f, true);
     EXPECT_NEAR(Bounds(clockwise).x, 50.0f, 1e-3f);  // the right half: from 12 o'clock to 6 o'clock
     DrawList counter;
-    ImageGeometry::FilledRadial({counter, kIdentity, 0}, rect, uv, 0.5f, false);
+    ImageGeometry::FilledRadial({counter, kIdentity, 0, DrawList::kImage}, rect, uv, 0.5f, false);
     EXPECT_NEAR(Bounds(counter).xMax(), 50.0f, 1e-3f);
     DrawList quarter;
-    ImageGeometry::FilledRadial({quarter, kIdentity, 0}, rect, uv, 0.25f, true);
+    ImageGeometry::FilledRadial({quarter, kIdentity, 0, DrawList::kImage}, rect, uv, 0.25f, true);
     EXPECT_NEAR(Area(quarter), 2500.0f, 0.5f);
     const Rect q = Bounds(quarter);
     EXPECT_NEAR(q.x, 50.0f, 1e-3f);
@@ -89,8 +90,8 @@ TEST(ImageGeometry, HalfFillsTakeTheLeftPartOrTheClockwiseHalf) {
 TEST(ImageGeometry, NineSliceKeepsTheCornersAtTheirSize) {
     // A 64×64 sprite with 16-pixel borders, stretched to 300×100.
     DrawList list;
-    ImageGeometry::Sliced({list, kIdentity, 0}, {0, 0, 300, 100}, {0, 0, 1, 1}, {16, 16, 16, 16}, {64, 64},
-                          true);
+    ImageGeometry::Sliced({list, kIdentity, 0, DrawList::kImage}, {0, 0, 300, 100}, {0, 0, 1, 1},
+                          {16, 16, 16, 16}, {64, 64}, true);
     ASSERT_EQ(list.vertices().size(), 36u);  // nine quads
     EXPECT_NEAR(Area(list), 30000.0f, 0.5f);
     // The bottom-left quad is 16×16 and shows the sprite's bottom-left quarter of a quarter.
@@ -102,8 +103,8 @@ TEST(ImageGeometry, NineSliceKeepsTheCornersAtTheirSize) {
 
     // Smaller than both borders: they shrink evenly; without the centre only eight quads remain.
     DrawList small;
-    ImageGeometry::Sliced({small, kIdentity, 0}, {0, 0, 16, 100}, {0, 0, 1, 1}, {16, 16, 16, 16}, {64, 64},
-                          false);
+    ImageGeometry::Sliced({small, kIdentity, 0, DrawList::kImage}, {0, 0, 16, 100}, {0, 0, 1, 1},
+                          {16, 16, 16, 16}, {64, 64}, false);
     EXPECT_EQ(small.vertices()[2].position, Vector2(8, 16));
     EXPECT_NEAR(Area(small), 16.0f * 100.0f - 0.0f, 0.5f);  // the middle column has zero width
 }
