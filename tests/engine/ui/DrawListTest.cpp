@@ -79,3 +79,39 @@ TEST(DrawList, ACanvasRebuildsOnlyWhenSomethingChanged) {
     panel.gameObject().SetActive(false);
     EXPECT_TRUE(ui.canvas->drawList().vertices().empty());
 }
+
+TEST(DrawList, TextDrawsItsShadowFirstAndCarriesItsOutline) {
+    testing_support::UiFixture ui;
+    auto& label = ui.Box("label", nullptr, {0, 0}, {600, 200}).gameObject().AddComponent<engine::Text>();
+    label.SetText("<color=red>A</color>B");
+    label.SetFontSize(50);
+    label.SetColor({1, 1, 1, 0.5f});
+    label.SetOutline({0, 0, 0, 1}, 3);
+    label.SetShadow({0, 0, 0, 1}, {4, -4});
+    const auto& v = ui.canvas->drawList().vertices();
+    ASSERT_EQ(v.size(), 16u);  // two shadow glyphs, then the two glyphs
+    EXPECT_NEAR(v[8].position.x - v[0].position.x, -4.0f, 1e-3f);
+    EXPECT_NEAR(v[8].position.y - v[0].position.y, 4.0f, 1e-3f);
+    EXPECT_EQ(engine::UnpackColor(v[0].color).a, 128.0f / 255.0f);  // the shadow fades with the label
+    EXPECT_EQ(v[8].color, engine::PackColor({1, 0, 0, 0.5f}));       // markup colour, the label's alpha
+    EXPECT_EQ(v[12].color, engine::PackColor({1, 1, 1, 0.5f}));
+    EXPECT_GT(v[8].outlineWidth, 0.0f);
+    EXPECT_LT(v[8].outlineWidth, 0.5f);
+    // A label twice the size needs half the distance-field width for the same outline.
+    const float width = v[8].outlineWidth;
+    label.SetFontSize(100);
+    EXPECT_NEAR(ui.canvas->drawList().vertices()[8].outlineWidth, width / 2, 1e-4f);
+}
+
+TEST(DrawList, TextReportsItsExtentToLayout) {
+    testing_support::UiFixture ui;
+    auto& label = ui.Box("label", nullptr, {0, 0}, {200, 50}).gameObject().AddComponent<engine::Text>();
+    label.SetText("one two three four");
+    label.SetFontSize(40);
+    const float wide = label.GetLayoutSizes(0).preferred;  // unwrapped
+    const float tall = label.GetLayoutSizes(1).preferred;  // wrapped to 200
+    EXPECT_GT(wide, 200.0f);
+    EXPECT_GT(tall, 2 * engine::Font::Default()->lineHeight(40) - 1);
+    label.SetWrap(false);
+    EXPECT_NEAR(label.GetLayoutSizes(1).preferred, engine::Font::Default()->lineHeight(40), 1e-3f);
+}
