@@ -12,6 +12,7 @@ Touch Input::GetTouch(int index) {
 }
 
 void Input::QueueEvent(const TouchEvent& event) {
+    if (recorder_) recorder_(event);
     queue_.push_back(event);
 }
 

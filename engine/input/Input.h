@@ -8,6 +8,7 @@
 // Canceled in exactly one frame before it disappears. A finger that goes down and up within one frame is
 // still seen: Began in that frame, Ended in the next.
 
+#include <functional>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -24,6 +25,10 @@ class Input {
     static Touch GetTouch(int index);
 
     static void QueueEvent(const TouchEvent& event);
+    // Sees every event as it is queued (recording a session for replay); an empty function stops it.
+    static void SetRecorder(std::function<void(const TouchEvent&)> recorder) {
+        recorder_ = std::move(recorder);
+    }
     // Builds this frame's touches from the queued events (the Input phase calls it).
     static void BeginFrame();
 
@@ -40,6 +45,7 @@ class Input {
     static inline std::vector<Touch> touches_;
     static inline std::vector<Vector2> frameStart_;  // each touch's position when the frame began
     static inline std::vector<TouchEvent> queue_;
+    static inline std::function<void(const TouchEvent&)> recorder_;
 };
 
 }  // namespace engine

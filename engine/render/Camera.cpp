@@ -9,7 +9,7 @@
 namespace engine {
 
 Camera::~Camera() {
-    Unregister();
+    registry_.Remove(this);
 }
 
 Matrix4 Camera::worldToCameraMatrix() const {
@@ -28,19 +28,15 @@ Matrix4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 void Camera::OnEnable() {
-    if (std::find(registry_.begin(), registry_.end(), this) == registry_.end()) registry_.push_back(this);
+    registry_.Add(this);
 }
 
 void Camera::OnDisable() {
-    Unregister();
-}
-
-void Camera::Unregister() {
-    registry_.erase(std::remove(registry_.begin(), registry_.end(), this), registry_.end());
+    registry_.Remove(this);
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> sorted = registry_;
+    std::vector<Camera*> sorted = registry_.items();
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return sorted;

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Registry.h"
 
 namespace engine {
 
@@ -48,8 +49,7 @@ class Camera : public Component {
     static Camera* main();
 
   private:
-    void Unregister();
-    static inline std::vector<Camera*> registry_;
+    static inline Registry<Camera> registry_;
 };
 
 }  // namespace engine

@@ -1,25 +1,16 @@
 #include "engine/render/Curve.h"
 
-#include <algorithm>
+#include "engine/render/Keyframes.h"
 
 namespace engine {
 
 Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+    SortKeys(keys_);
 }
 
 float Curve::Evaluate(float t) const {
     if (keys_.empty()) return constant_;
-    if (t <= keys_.front().time) return keys_.front().value;
-    for (std::size_t i = 1; i < keys_.size(); ++i) {
-        const Key& a = keys_[i - 1];
-        const Key& b = keys_[i];
-        if (t <= b.time) {
-            const float span = b.time - a.time;
-            return span <= 0.0f ? b.value : a.value + (b.value - a.value) * (t - a.time) / span;
-        }
-    }
-    return keys_.back().value;
+    return EvaluateKeys(keys_, t, [](float a, float b, float f) { return a + (b - a) * f; });
 }
 
 }  // namespace engine

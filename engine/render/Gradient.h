@@ -12,7 +12,7 @@ class Gradient {
   public:
     struct Key {
         float time;
-        Color color;
+        Color value;
     };
 
     Gradient() = default;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/render/Registry.h"
 
 namespace engine {
 
@@ -19,11 +20,10 @@ class Light : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    static Light* main() { return registry_.empty() ? nullptr : registry_.front(); }
+    static Light* main() { return registry_.items().empty() ? nullptr : registry_.items().front(); }
 
   private:
-    void Unregister();
-    static inline std::vector<Light*> registry_;
+    static inline Registry<Light> registry_;
 };
 
 }  // namespace engine

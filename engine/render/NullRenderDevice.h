@@ -2,6 +2,7 @@
 // A device that draws nothing: for runs without a window (tests, the simulator, benchmarks of the CPU side).
 // It counts the draw calls a real device would issue, one per batch.
 
+#include "engine/render/GpuResource.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -12,7 +13,10 @@ class NullRenderDevice final : public RenderDevice {
 
     int width() const override { return width_; }
     int height() const override { return height_; }
-    void BeginFrame(const FrameLighting&) override { counting_ = 0; }
+    void BeginFrame(const FrameLighting&) override {
+        GpuResource::TakeReleased();  // nothing to free here
+        counting_ = 0;
+    }
     void DrawCamera(const CameraView&, const FramePlan& plan) override {
         counting_ += static_cast<int>(plan.batches.size());
     }

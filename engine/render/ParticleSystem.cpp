@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 constexpr float kGravity = 9.81f;
-}
+constexpr float kShortestCycle = 0.05f;  // shorter cycles are taken as this long
+}  // namespace
 
 ParticleSystem::ParticleSystem() : mesh_(std::make_unique<Mesh>("Particles")) {}
 ParticleSystem::~ParticleSystem() = default;
@@ -104,9 +105,10 @@ void ParticleSystem::Simulate(float dt) {
     particles_.resize(kept);
 
     // Emission over the step, cycle by cycle.
+    const float duration = std::max(main.duration, kShortestCycle);
     float left = dt;
     while (emitting_ && left > 0.0f) {
-        const float step = std::min(left, std::max(main.duration - time_, 0.0f));
+        const float step = std::min(left, std::max(duration - time_, 0.0f));
         const float from = time_, to = time_ + step;
         for (const Burst& b : emission.bursts) {
             if (b.time > from && b.time <= to) Emit(b.count);
@@ -117,7 +119,7 @@ void ParticleSystem::Simulate(float dt) {
         Emit(count);
         time_ = to;
         left -= step;
-        if (time_ >= main.duration) {
+        if (time_ >= duration) {
             if (!main.looping) {
                 emitting_ = false;
                 break;
@@ -126,7 +128,6 @@ void ParticleSystem::Simulate(float dt) {
             for (const Burst& b : emission.bursts) {
                 if (b.time <= 0.0f) Emit(b.count);
             }
-            if (main.duration <= 0.0f) break;
         }
     }
     if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
@@ -143,11 +144,7 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::RebuildMesh() {
     Mesh& m = *mesh_;
-    m.positions.clear();
-    m.normals.clear();
-    m.uvs.clear();
-    m.colors.clear();
-    m.indices.clear();
+    m.Clear();
     static constexpr Vector2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     for (const Particle& p : particles_) {
         const float life = p.age / p.lifetime;
@@ -164,7 +161,6 @@ void ParticleSystem::RebuildMesh() {
         m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     m.RecalculateBounds();
-    m.MarkChanged();
 }
 
 void ParticleSystem::CollectDraws(std::vector<DrawItem>& out) const {

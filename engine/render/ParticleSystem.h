@@ -40,7 +40,7 @@ enum class SimulationSpace { Local, World };
 class ParticleSystem : public Renderer {
   public:
     struct MainModule {
-        float duration = 5.0f;
+        float duration = 5.0f;  // seconds of one cycle, at least 0.05
         bool looping = true;
         MinMaxFloat startLifetime{5.0f};
         MinMaxFloat startSpeed{5.0f};

@@ -1,13 +1,11 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 #include "engine/render/Material.h"
 
 namespace engine {
 
 Renderer::~Renderer() {
-    Unregister();
+    registry_.Remove(this);
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
@@ -40,23 +38,11 @@ std::vector<Material*> Renderer::materials() {
 }
 
 void Renderer::OnEnable() {
-    Register();
+    registry_.Add(this);
 }
 
 void Renderer::OnDisable() {
-    Unregister();
-}
-
-void Renderer::Register() {
-    if (registered_) return;
-    registry_.push_back(this);
-    registered_ = true;
-}
-
-void Renderer::Unregister() {
-    if (!registered_) return;
-    registry_.erase(std::find(registry_.begin(), registry_.end(), this));
-    registered_ = false;
+    registry_.Remove(this);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/DrawItem.h"
+#include "engine/render/Registry.h"
 
 namespace engine {
 
@@ -41,17 +42,14 @@ class Renderer : public Component {
     // Adds this frame's draws.
     virtual void CollectDraws(std::vector<DrawItem>& out) const = 0;
 
-    static const std::vector<Renderer*>& all() { return registry_; }
+    static const std::vector<Renderer*>& all() { return registry_.items(); }
 
   private:
     Material& Own(std::size_t index);
-    void Register();
-    void Unregister();
 
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;
-    bool registered_ = false;
-    static inline std::vector<Renderer*> registry_;
+    static inline Registry<Renderer> registry_;
 };
 
 }  // namespace engine

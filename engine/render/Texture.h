@@ -1,6 +1,7 @@
 #pragma once
 // A 2D texture: RGBA8 pixels the device uploads, sampled with linear filtering and clamped (or repeated)
-// at the edges. Sprites and UI atlases are textures.
+// at the edges. Sprites and UI atlases are textures. The image's top row is at v = 1: uv (0, 0) is the
+// bottom-left corner, as on the meshes.
 
 #include <string>
 

@@ -32,11 +32,7 @@ void TrailRenderer::LateUpdate() {
 
 void TrailRenderer::RebuildMesh() {
     Mesh& m = *mesh_;
-    m.positions.clear();
-    m.normals.clear();
-    m.uvs.clear();
-    m.colors.clear();
-    m.indices.clear();
+    m.Clear();
     const std::size_t n = points_.size();
     if (n >= 2) {
         for (std::size_t k = 0; k < n; ++k) {
@@ -60,7 +56,6 @@ void TrailRenderer::RebuildMesh() {
         }
     }
     m.RecalculateBounds();
-    m.MarkChanged();
 }
 
 void TrailRenderer::CollectDraws(std::vector<DrawItem>& out) const {

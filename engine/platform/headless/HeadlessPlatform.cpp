@@ -15,6 +15,7 @@ HeadlessPlatform::HeadlessPlatform(Options options) : loop_(scene_, clock_) {
         window.visible = false;
         window.resizable = false;
         window.vsync = false;
+        window.tryGles = !options.desktopGl;
         window_ = SdlGlWindow::Open(window);
         if (!window_) Log::Error("headless: no offscreen GL context; drawing nothing");
     }

@@ -27,6 +27,7 @@ class HeadlessPlatform {
         int width = 540;
         int height = 960;
         bool render = false;
+        bool desktopGl = false;  // a GL 3.3 core context instead of GLES 3.0
     };
 
     explicit HeadlessPlatform(Options options);

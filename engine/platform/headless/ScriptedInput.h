@@ -2,6 +2,7 @@
 // A timeline of finger events for headless runs: each step is queued into engine::Input once the virtual
 // clock reaches its time, so a run replays the same touches frame for frame.
 //   script.Down(0.5, 0, {100, 400}).Move(0.6, 0, {180, 400}).Up(0.7, 0, {180, 400});
+// A live session is recorded into a timeline with Input::SetRecorder and Add(time of the frame, event).
 
 #include <cstddef>
 #include <cstdint>

@@ -34,6 +34,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const SdlWindowOptions& options) 
     flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     for (const ContextKind& kind : kContexts) {
+        if (kind.gles && !options.tryGles) continue;
         SDL_GL_ResetAttributes();
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.profile);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);

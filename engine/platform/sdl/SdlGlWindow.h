@@ -19,6 +19,8 @@ struct SdlWindowOptions {
     bool visible = true;
     bool resizable = true;
     bool vsync = true;
+    // False skips GLES and asks for desktop GL 3.3 core at once (how the fallback is tested).
+    bool tryGles = true;
 };
 
 class SdlGlWindow {

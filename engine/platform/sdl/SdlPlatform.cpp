@@ -63,6 +63,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
                     Pause(false);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (!window_) break;
                     window_->UpdateSize();
                     input_.SetSizes(window_->windowWidth(), window_->windowHeight(), window_->drawableWidth(),
                                     window_->drawableHeight());

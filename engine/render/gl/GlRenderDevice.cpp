@@ -208,9 +208,16 @@ GLuint GlRenderDevice::Upload(const Texture& texture) {
     if (!gpu.texture) api_.GenTextures(1, &gpu.texture);
     api_.BindTexture(GL_TEXTURE_2D, gpu.texture);
     api_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Images keep their top row first; GL's first row is v = 0, the bottom, where uv (0, 0) is.
     const PixelImage& image = texture.image();
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    std::vector<std::uint8_t> flipped(image.rgba.size());
+    for (int y = 0; y < image.height && row > 0; ++y) {
+        std::memcpy(flipped.data() + static_cast<std::size_t>(image.height - 1 - y) * row,
+                    image.rgba.data() + static_cast<std::size_t>(y) * row, row);
+    }
     api_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.rgba.empty() ? nullptr : image.rgba.data());
+                    flipped.empty() ? nullptr : flipped.data());
     const GLint filter = texture.linearFilter ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

@@ -26,6 +26,14 @@ namespace {
     "    return uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);\n" \
     "}\n"
 
+// Fragment inputs of the shaders that tint a colour by "_Color".
+#define ZEDAVAVO_TINTED_INPUTS \
+    "precision highp float;\n" \
+    "uniform vec4 _Color;\n"   \
+    "in vec2 vUv;\n"           \
+    "in vec4 vColor;\n"        \
+    "out vec4 fragColor;\n"
+
 // Value noise in object space, and the dissolve cut with its glowing edge.
 #define ZEDAVAVO_DISSOLVE                                                                            \
     "uniform float _DissolveAmount;\n"                                                               \
@@ -105,13 +113,8 @@ const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
     "    fragColor = vec4(c + glow, albedo.a);\n"
     "}\n";
 
-const char* kUnlitFragment =
-    "precision highp float;\n"
-    "uniform vec4 _Color;\n"
+const char* kUnlitFragment = ZEDAVAVO_TINTED_INPUTS
     "uniform sampler2D _MainTex;\n"
-    "in vec2 vUv;\n"
-    "in vec4 vColor;\n"
-    "out vec4 fragColor;\n"
     "void main() { fragColor = _Color * texture(_MainTex, vUv) * vColor; }\n";
 
 const char* kNeonFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
@@ -139,12 +142,7 @@ const char* kParticleVertex = ZEDAVAVO_VERTEX_INPUTS
     "    gl_Position = uProjection * viewPos;\n"
     "}\n";
 
-const char* kParticleFragment =
-    "precision highp float;\n"
-    "uniform vec4 _Color;\n"
-    "in vec2 vUv;\n"
-    "in vec4 vColor;\n"
-    "out vec4 fragColor;\n"
+const char* kParticleFragment = ZEDAVAVO_TINTED_INPUTS
     "void main() {\n"
     "    float r = length(vUv * 2.0 - 1.0);\n"
     "    vec4 c = _Color * vColor;\n"
@@ -166,12 +164,7 @@ const char* kTrailVertex = ZEDAVAVO_VERTEX_INPUTS
     "    gl_Position = uProjection * uView * vec4(world, 1.0);\n"
     "}\n";
 
-const char* kTrailFragment =
-    "precision highp float;\n"
-    "uniform vec4 _Color;\n"
-    "in vec2 vUv;\n"
-    "in vec4 vColor;\n"
-    "out vec4 fragColor;\n"
+const char* kTrailFragment = ZEDAVAVO_TINTED_INPUTS
     "void main() {\n"
     "    vec4 c = _Color * vColor;\n"
     "    fragColor = vec4(c.rgb, c.a * (1.0 - vUv.y * vUv.y));\n"

@@ -141,4 +141,42 @@ TEST(ScriptedInput, StepsReachInputInTheFrameWhoseTimeTheyFallIn) {
     EXPECT_TRUE(headless.script().finished());
 }
 
+TEST(ScriptedInput, ARecordedSessionReplaysToTheSameTouches) {
+    // Record: events queued by hand, stamped with the time of the frame they arrive in.
+    engine::ScriptedInput recorded;
+    std::vector<std::vector<engine::Touch>> live, replayed;
+    {
+        engine::HeadlessPlatform session({});
+        Input::SetRecorder([&](const engine::TouchEvent& e) {
+            recorded.Add(session.clock().Now() + static_cast<double>(0.02f), e);
+        });
+        const std::vector<std::vector<engine::TouchEvent>> frames{
+            {{engine::TouchEvent::Kind::Down, 2, {5, 5}}},
+            {},
+            {{engine::TouchEvent::Kind::Move, 2, {9, 4}}},
+            {{engine::TouchEvent::Kind::Down, 3, {1, 1}}, {engine::TouchEvent::Kind::Up, 2, {9, 4}}},
+            {},
+            {}};
+        for (const auto& events : frames) {
+            for (const engine::TouchEvent& e : events) Input::QueueEvent(e);
+            session.RunFrame(0.02f);
+            live.emplace_back();
+            for (int i = 0; i < Input::touchCount(); ++i) live.back().push_back(Input::GetTouch(i));
+        }
+        Input::SetRecorder({});
+    }
+    engine::HeadlessPlatform replay({});
+    replay.script() = recorded;
+    for (std::size_t f = 0; f < live.size(); ++f) {
+        replay.RunFrame(0.02f);
+        ASSERT_EQ(Input::touchCount(), static_cast<int>(live[f].size())) << "frame " << f;
+        for (int i = 0; i < Input::touchCount(); ++i) {
+            EXPECT_EQ(Input::GetTouch(i).fingerId, live[f][static_cast<std::size_t>(i)].fingerId);
+            EXPECT_EQ(Input::GetTouch(i).phase, live[f][static_cast<std::size_t>(i)].phase);
+            EXPECT_EQ(Input::GetTouch(i).position, live[f][static_cast<std::size_t>(i)].position);
+            EXPECT_EQ(Input::GetTouch(i).deltaPosition, live[f][static_cast<std::size_t>(i)].deltaPosition);
+        }
+    }
+}
+
 }  // namespace

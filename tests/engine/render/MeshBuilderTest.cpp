@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/render/MeshBuilder.h"
@@ -17,11 +18,15 @@ struct BuilderCase {
     Vector3 size;  // expected bounds size
 };
 
+void PrintTo(const BuilderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class MeshBuilders : public testing::TestWithParam<BuilderCase> {};
 
 // Every front face must be wound clockwise seen from outside (cross(b - a, c - a) along the normals), or
 // back-face culling removes the visible side.
-TEST_P(MeshBuilders, AreClosedOverTheirStreamsWoundOutwardsAndSizedAsAsked) {
+TEST_P(MeshBuilders, HaveFullStreamsOutwardWindingAndTheAskedSize) {
     const auto mesh = GetParam().build();
     ASSERT_FALSE(mesh->indices.empty());
     ASSERT_EQ(mesh->indices.size() % 3, 0u);

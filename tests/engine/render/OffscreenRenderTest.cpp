@@ -12,6 +12,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlRenderDevice.h"
 
 namespace {
 
@@ -195,6 +197,56 @@ TEST_F(Offscreen, AScreenSpaceCameraDrawsPixelQuadsOverTheWorldOnItsOwnLayer) {
     EXPECT_TRUE(Near(image.GetPixel(15, 160 - 145), {1, 1, 1}));
     EXPECT_TRUE(Near(image.GetPixel(65, 160 - 15), {0.5f, 0.5f, 0}));  // red at half over green
     EXPECT_TRUE(Near(image.GetPixel(45, 80), {0, 1, 0}));
+}
+
+TEST_F(Offscreen, ATexturedQuadShowsItsImageUprightAndUnmirrored) {
+    PixelImage image(2, 2);
+    image.SetPixel(0, 0, {1, 0, 0});  // top left
+    image.SetPixel(1, 0, {0, 1, 0});
+    image.SetPixel(0, 1, {1, 1, 0});
+    image.SetPixel(1, 1, {1, 1, 1});
+    auto texture = std::make_shared<engine::Texture>(image, "checker");
+    texture->linearFilter = false;
+    auto material = Solid({1, 1, 1});
+    material->SetTexture("_MainTex", texture);
+    Add(engine::MeshBuilder::Quad(2.0f, 2.0f), material, {0, 0, 1.5f});
+    const PixelImage frame = Frame();
+    EXPECT_TRUE(Near(frame.GetPixel(30, 65), {1, 0, 0}));
+    EXPECT_TRUE(Near(frame.GetPixel(60, 65), {0, 1, 0}));
+    EXPECT_TRUE(Near(frame.GetPixel(30, 95), {1, 1, 0}));
+    EXPECT_TRUE(Near(frame.GetPixel(60, 95), {1, 1, 1}));
+}
+
+// The lit sphere of a small scene, drawn in a GLES 3.0 or a desktop GL 3.3 core context.
+PixelImage LitSphere(bool desktopGl, std::string& version) {
+    engine::RenderSettings::current() = {};
+    engine::HeadlessPlatform headless({.width = 64, .height = 64, .render = true, .desktopGl = desktopGl});
+    EXPECT_TRUE(headless.rendering());
+    if (!headless.rendering()) return {};
+    version = static_cast<engine::GlRenderDevice&>(headless.device()).versionText();
+    headless.scene().CreateGameObject("camera").AddComponent<Camera>().backgroundColor = kBackground;
+    auto lit = std::make_shared<Material>(ShaderKind::Standard);
+    lit->SetColor({1, 0, 0, 1});
+    auto& sphere = headless.scene().CreateGameObject("sphere");
+    sphere.transform().SetPosition({0, 0, 3});
+    sphere.AddComponent<MeshRenderer>(engine::MeshBuilder::Sphere(1.0f), lit);
+    headless.RunFrame();
+    return headless.graphics().Capture().value_or(PixelImage{});
+}
+
+TEST(OffscreenDesktopGl, TheSameShadersInAGl33CoreContextGiveTheSamePixels) {
+    std::string gles, desktop;
+    const PixelImage a = LitSphere(false, gles);
+    const PixelImage b = LitSphere(true, desktop);
+    EXPECT_NE(gles.find("OpenGL ES"), std::string::npos) << gles;
+    EXPECT_EQ(desktop.find("OpenGL ES"), std::string::npos) << desktop;
+    ASSERT_EQ(a.rgba.size(), b.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) differing += std::abs(a.rgba[i] - b.rgba[i]) > 2 ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+    const Color centre = b.GetPixel(32, 32);
+    EXPECT_GT(centre.r, 2.0f * centre.b);
+    EXPECT_EQ(b.GetPixel(1, 1), kBackground);
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ TEST_F(Particles, BurstsFireOncePerCycleAtTheirTimes) {
     EXPECT_EQ(Run(110, 0.01f, {60, 110}), (std::vector<int>{45, 50}));  // next cycle: 20 at 2 s, 5 at 2.5 s
 }
 
+TEST_F(Particles, AZeroDurationLoopStillAdvancesInShortestCycles) {
+    ps.main.duration = 0.0f;
+    ps.emission.rateOverTime = 0.0f;
+    ps.emission.bursts = {{0.0f, 1}};
+    ps.main.startLifetime = 10.0f;
+    ps.Play();
+    ps.Simulate(1.02f);  // 1 at Play, then one at each of the 20 cycle starts within the second
+    EXPECT_EQ(ps.particleCount(), 21);
+}
+
 TEST_F(Particles, TheCapLimitsLiveParticles) {
     ps.main.maxParticles = 7;
     ps.emission.rateOverTime = 1000.0f;
