@@ -18,6 +18,11 @@ namespace {
 std::size_t allocations = 0;
 }
 
+// GCC pairs the inlined free below with the operator new call it came from and warns; the pair is ours.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;

@@ -15,8 +15,9 @@
 // Callbacks, in the order they run within one update: OnStart (once, when the start values are taken,
 // after any delay), OnUpdate (after every change of the value), OnStepComplete (at the end of each loop,
 // the last one included), OnComplete (at the end of the last loop), OnKill (when the tween is gone, whether
-// it completed or was killed). A standalone tween whose target was destroyed is dropped silently: none of
-// its setters or callbacks run again.
+// it completed or was killed). Once a tween's target was destroyed none of its setters or callbacks run
+// again: a standalone tween is dropped silently, one inside a sequence stays quiet while the sequence goes
+// on.
 
 #include <cstdint>
 #include <functional>

@@ -28,6 +28,11 @@ class Ticker : public engine::Component {
         co_await engine::NextFrame();
         ++ticks;
     }
+    Routine StopOwnRoutinesThenWait() {
+        engine::StopRoutines(*this);
+        co_await engine::NextFrame();
+        ++ticks;
+    }
     Routine Throw() {
         co_await engine::NextFrame();
         throw std::runtime_error("bad reveal");
@@ -83,6 +88,13 @@ TEST_F(RoutineTest, StopRoutinesStopsOnlyThatOwnersRoutines) {
     f.Run(2, 0.1f);
     EXPECT_EQ(ticker.ticks, 1);
     EXPECT_EQ(other.ticks, 3);
+
+    // Called from inside one of the owner's routines, that routine ends at its next wait.
+    const std::size_t live = engine::TaskScheduler::LiveCount();  // other's routine
+    engine::StartRoutine(ticker, ticker.StopOwnRoutinesThenWait());
+    EXPECT_EQ(engine::TaskScheduler::LiveCount(), live);
+    f.Run(2, 0.1f);
+    EXPECT_EQ(ticker.ticks, 1);
 }
 
 TEST_F(RoutineTest, RealtimeWaitIgnoresTheTimeScale) {
