@@ -105,16 +105,14 @@ void Canvas::Refresh() {
 }
 
 void Canvas::Collect(Transform& node, const Rect* clip) {
-    GameObject& object = node.gameObject();
-    if (!object.activeSelf()) return;
+    if (!node.gameObject().activeSelf()) return;
     Rect ownClip;
     const Rect* childClip = clip;
-    for (const auto& component : object.components()) {
-        if (!component->isActiveAndEnabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
-            items_.push_back({graphic, clip != nullptr, clip ? *clip : Rect{}});
-        } else if (auto* rt = dynamic_cast<RectTransform*>(&node);
-                   rt && dynamic_cast<RectMask*>(component.get())) {
+    if (RectTransform* rt = RectTransform::As(node)) {
+        const RectTransform::UiParts& parts = rt->uiParts();
+        if (parts.graphic && parts.graphic->isActiveAndEnabled())
+            items_.push_back({parts.graphic, clip != nullptr, clip ? *clip : Rect{}});
+        if (parts.mask && parts.mask->isActiveAndEnabled()) {
             const Rect mine = rt->ScreenRect();
             ownClip = clip ? mine.Intersect(*clip) : mine;
             childClip = &ownClip;

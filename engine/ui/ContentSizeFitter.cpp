@@ -18,6 +18,13 @@ void ContentSizeFitter::Fit() {
     }
 }
 
+void ContentSizeFitter::Awake() {
+    RectTransform::AttachPart<ContentSizeFitter>(*this, &RectTransform::UiParts::fitter);
+}
+void ContentSizeFitter::OnDestroy() {
+    RectTransform::DetachPart<ContentSizeFitter>(*this, &RectTransform::UiParts::fitter);
+}
+
 void ContentSizeFitter::OnEnable() {
     Canvas::NotifyChanged();
 }

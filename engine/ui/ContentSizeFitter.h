@@ -16,8 +16,10 @@ class ContentSizeFitter : public Component {
     // Called by the layout pass.
     void Fit();
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine

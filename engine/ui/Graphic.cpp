@@ -29,6 +29,13 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
     return rectTransform().ContainsScreenPoint(screenPoint);
 }
 
+void Graphic::Awake() {
+    RectTransform::AttachPart<Graphic>(*this, &RectTransform::UiParts::graphic);
+}
+void Graphic::OnDestroy() {
+    RectTransform::DetachPart<Graphic>(*this, &RectTransform::UiParts::graphic);
+}
+
 void Graphic::OnEnable() {
     SetDirty();
 }

@@ -30,8 +30,10 @@ class Graphic : public Component {
     // Appends the graphic's triangles to the list (clip is the mask rectangle, or null).
     virtual void Populate(DrawList& list, const Rect* clip) = 0;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   protected:
     // Tells the canvases that something they draw changed.

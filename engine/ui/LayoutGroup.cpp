@@ -12,6 +12,12 @@ namespace engine {
 void LayoutGroup::SetDirty() {
     Canvas::NotifyChanged();
 }
+void LayoutGroup::Awake() {
+    RectTransform::AttachPart<LayoutGroup>(*this, &RectTransform::UiParts::group);
+}
+void LayoutGroup::OnDestroy() {
+    RectTransform::DetachPart<LayoutGroup>(*this, &RectTransform::UiParts::group);
+}
 void LayoutGroup::OnEnable() {
     SetDirty();
 }

@@ -36,8 +36,10 @@ class LayoutGroup : public Component, public LayoutSource {
     void Arrange();
     LayoutSizes GetLayoutSizes(int axis) const override;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   protected:
     explicit LayoutGroup(bool vertical) : vertical_(vertical) {}

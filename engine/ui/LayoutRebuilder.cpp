@@ -8,18 +8,12 @@
 namespace engine {
 
 void LayoutRebuilder::Rebuild(RectTransform& node) {
-    GameObject& object = node.gameObject();
-    if (!object.activeSelf()) return;
-    for (const auto& component : object.components()) {
-        if (!component->enabled()) continue;
-        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(component.get())) fitter->Fit();
-    }
-    for (const auto& component : object.components()) {
-        if (!component->enabled()) continue;
-        if (auto* group = dynamic_cast<LayoutGroup*>(component.get())) group->Arrange();
-    }
+    if (!node.gameObject().activeSelf()) return;
+    const RectTransform::UiParts& parts = node.uiParts();
+    if (parts.fitter && parts.fitter->enabled()) parts.fitter->Fit();
+    if (parts.group && parts.group->enabled()) parts.group->Arrange();
     for (Transform* child : node.children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) Rebuild(*rect);
+        if (RectTransform* rect = RectTransform::As(*child)) Rebuild(*rect);
     }
 }
 

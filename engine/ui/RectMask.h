@@ -8,8 +8,10 @@ namespace engine {
 
 class RectMask : public Component {
   public:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -96,6 +100,15 @@ Vector2 RectTransform::LocalPointToScreenPoint(Vector2 localPoint) const {
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     const auto local = ScreenPointToLocalPoint(screenPoint);
     return local && rect().Contains(*local);
+}
+
+RectTransform* RectTransform::As(Transform& t) {
+    return typeid(t) == typeid(RectTransform) ? static_cast<RectTransform*>(&t) : nullptr;
+}
+
+void RectTransform::WarnSecondPart(const Component& part) {
+    Log::Warning("UI: '{0}' already has a component of this kind; the second one is ignored",
+                 part.gameObject().name());
 }
 
 RectTransform* RectTransform::parentRect() const {

@@ -17,8 +17,31 @@
 
 namespace engine {
 
+class ContentSizeFitter;
+class Graphic;
+class LayoutGroup;
+class RectMask;
+
 class RectTransform : public Transform {
   public:
+    // The UI components of this object, kept up to date by the components themselves (Awake / OnDestroy),
+    // so that the layout pass and the draw-list rebuild need no type tests. One Graphic per object.
+    struct UiParts {
+        Graphic* graphic = nullptr;
+        RectMask* mask = nullptr;
+        LayoutGroup* group = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+    };
+    const UiParts& uiParts() const { return parts_; }
+    // Registers `part` in its object's slot (Awake); a second one of the kind is refused with a warning.
+    template <typename T>
+    static void AttachPart(T& part, T* UiParts::*slot);
+    // Clears the slot if it holds `part` (OnDestroy).
+    template <typename T>
+    static void DetachPart(T& part, T* UiParts::*slot);
+    // Whether `t` is exactly a RectTransform (cheaper than a dynamic_cast in the canvas passes).
+    static RectTransform* As(Transform& t);
+
     enum class Axis { Horizontal, Vertical };
 
     const Vector2& anchorMin() const { return anchorMin_; }
@@ -63,6 +86,9 @@ class RectTransform : public Transform {
     void EnsureCurrent() const;
     Vector2 AnchorReference(const Rect& parent) const;
 
+    static void WarnSecondPart(const Component& part);
+
+    UiParts parts_;
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
@@ -74,5 +100,23 @@ class RectTransform : public Transform {
     const Transform* lastParent_ = nullptr;
     bool applying_ = false;
 };
+
+template <typename T>
+void RectTransform::AttachPart(T& part, T* UiParts::*slot) {
+    RectTransform* rt = As(part.transform());
+    if (!rt) return;
+    T*& held = rt->parts_.*slot;
+    if (held && held != &part) {
+        WarnSecondPart(part);
+        return;
+    }
+    held = &part;
+}
+
+template <typename T>
+void RectTransform::DetachPart(T& part, T* UiParts::*slot) {
+    RectTransform* rt = As(part.transform());
+    if (rt && rt->parts_.*slot == &part) rt->parts_.*slot = nullptr;
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
@@ -93,7 +94,7 @@ TEST(DrawList, TextDrawsItsShadowFirstAndCarriesItsOutline) {
     EXPECT_NEAR(v[8].position.x - v[0].position.x, -4.0f, 1e-3f);
     EXPECT_NEAR(v[8].position.y - v[0].position.y, 4.0f, 1e-3f);
     EXPECT_EQ(engine::UnpackColor(v[0].color).a, 128.0f / 255.0f);  // the shadow fades with the label
-    EXPECT_EQ(v[8].color, engine::PackColor({1, 0, 0, 0.5f}));       // markup colour, the label's alpha
+    EXPECT_EQ(v[8].color, engine::PackColor({1, 0, 0, 0.5f}));      // markup colour, the label's alpha
     EXPECT_EQ(v[12].color, engine::PackColor({1, 1, 1, 0.5f}));
     EXPECT_GT(v[8].outlineWidth, 0.0f);
     EXPECT_LT(v[8].outlineWidth, 0.5f);
@@ -114,4 +115,17 @@ TEST(DrawList, TextReportsItsExtentToLayout) {
     EXPECT_GT(tall, 2 * engine::Font::Default()->lineHeight(40) - 1);
     label.SetWrap(false);
     EXPECT_NEAR(label.GetLayoutSizes(1).preferred, engine::Font::Default()->lineHeight(40), 1e-3f);
+}
+
+TEST(DrawList, OneGraphicPerObjectAndDestroyedGraphicsLeaveTheList) {
+    testing_support::UiFixture ui;
+    engine::GameObject& box = ui.Box("box", nullptr, {0, 0}, {100, 100}).gameObject();
+    box.AddComponent<engine::Image>();
+    engine::LogCapture log;
+    box.AddComponent<engine::Text>().SetText("ignored");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "box"));
+    EXPECT_EQ(ui.canvas->drawList().vertices().size(), 4u);  // the image only
+    ui.scene.DestroyImmediate(*box.GetComponent<engine::Image>());
+    EXPECT_TRUE(ui.canvas->drawList().vertices().empty());
+    EXPECT_EQ(ui.canvas->graphicCount(), 0u);
 }
