@@ -43,8 +43,8 @@ void LayoutGroup::GatherChildren(int axis, std::vector<Child>& out) const {
 }
 
 LayoutSizes LayoutGroup::GetLayoutSizes(int axis) const {
-    // Sizes of the children are measured into a local list: this may run inside Arrange of a parent group.
-    std::vector<Child> children;
+    // A list of its own: this may run while a parent group arranges (never while this one does).
+    std::vector<Child>& children = measure_;
     GatherChildren(axis, children);
     const bool along = (axis == 1) == vertical_;
     LayoutSizes total{0.0f, 0.0f, 0.0f};

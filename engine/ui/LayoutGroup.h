@@ -59,7 +59,9 @@ class LayoutGroup : public Component, public LayoutSource {
     }
 
     bool vertical_;
-    mutable std::vector<Child> scratch_;  // reused between passes: arranging allocates nothing once settled
+    // Reused between passes: arranging and measuring allocate nothing once they have grown.
+    mutable std::vector<Child> scratch_;
+    mutable std::vector<Child> measure_;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
