@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Event.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -131,4 +132,20 @@ TEST_F(WidgetTest, SliderFillFollowsTheValueAndPointersSetIt) {
     EXPECT_EQ(slider.targetGraphic()->tint(), engine::Color::White());  // no disabled look
     slider.SetValue(10);                                                // code still sets it
     EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.1f);
+}
+
+TEST_F(WidgetTest, ListenersOfDestroyedOwnersAreSkippedAndIdsRemoveOne) {
+    engine::Event<int> event;
+    std::vector<std::string> calls;
+    engine::GameObject& owner = scene.CreateGameObject("owner");
+    event.AddListener(owner, [&](int v) { calls.push_back("owned " + std::to_string(v)); });
+    const int id = event.AddListener([&](int v) { calls.push_back("free " + std::to_string(v)); });
+    event.AddListener([&](int v) { calls.push_back("last " + std::to_string(v)); });
+    event.Invoke(1);
+    scene.DestroyImmediate(owner);
+    event.RemoveListener(id);
+    event.RemoveListener(999);  // unknown: nothing
+    event.Invoke(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"owned 1", "free 1", "last 1", "last 2"}));
+    EXPECT_EQ(event.ListenerCount(), 2u);  // the destroyed owner's entry stays, silent
 }
