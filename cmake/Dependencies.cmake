@@ -17,3 +17,5 @@ pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
 # Rendering: GLES 3 headers (entry points are loaded at run time through SDL) and stb_image_write.
 pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# UI: Cairo draws the vector sprites (stb above also gives stb_truetype and stb_image).
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)

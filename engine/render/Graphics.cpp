@@ -57,7 +57,7 @@ void Graphics::Render(const Scene& scene) {
 }
 
 bool Graphics::SaveScreenshot(const std::string& path) {
-    const std::optional<Image> image = Capture();
+    const std::optional<PixelImage> image = Capture();
     if (!image) {
         Log::Warning("screenshot {0}: this device keeps no pixels", path);
         return false;

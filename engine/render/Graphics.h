@@ -12,7 +12,7 @@
 
 #include "engine/render/DrawItem.h"
 #include "engine/render/FrameBuilder.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
@@ -46,7 +46,7 @@ class Graphics {
     RenderDevice& device() const { return device_; }
 
     // The last frame's pixels (empty on a device that keeps none) and a PNG of them.
-    std::optional<Image> Capture() { return device_.ReadPixels(); }
+    std::optional<PixelImage> Capture() { return device_.ReadPixels(); }
     bool SaveScreenshot(const std::string& path);
 
   private:

@@ -24,7 +24,7 @@ class NullRenderDevice final : public RenderDevice {
         drawCalls_ = counting_;
         ++frames_;
     }
-    std::optional<Image> ReadPixels() override { return std::nullopt; }
+    std::optional<PixelImage> ReadPixels() override { return std::nullopt; }
     int drawCalls() const override { return drawCalls_; }
     int frames() const { return frames_; }
 

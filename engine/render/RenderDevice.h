@@ -9,7 +9,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/FramePlan.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RenderSettings.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ class RenderDevice {
     virtual void EndFrame() = 0;
 
     // The last frame's pixels, top row first; empty when the device keeps none.
-    virtual std::optional<Image> ReadPixels() = 0;
+    virtual std::optional<PixelImage> ReadPixels() = 0;
 
     // Blocks until the GPU has finished every command issued so far (frame timing in benchmarks).
     virtual void WaitIdle() {}

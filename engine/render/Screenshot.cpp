@@ -6,7 +6,7 @@
 
 namespace engine {
 
-bool Screenshot::SavePng(const Image& image, const std::string& path) {
+bool Screenshot::SavePng(const PixelImage& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() !=
             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {

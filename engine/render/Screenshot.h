@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 namespace engine {
 
 class Screenshot {
   public:
     // False (and a log line) when the image is empty or the file cannot be written.
-    static bool SavePng(const Image& image, const std::string& path);
+    static bool SavePng(const PixelImage& image, const std::string& path);
 };
 
 }  // namespace engine

@@ -6,20 +6,20 @@
 #include <string>
 
 #include "engine/render/GpuResource.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 namespace engine {
 
 class Texture final : public GpuResource {
   public:
-    explicit Texture(Image image, std::string name = {}) : image_(std::move(image)), name_(std::move(name)) {}
+    explicit Texture(PixelImage image, std::string name = {}) : image_(std::move(image)), name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
     int width() const { return image_.width; }
     int height() const { return image_.height; }
-    const Image& image() const { return image_; }
+    const PixelImage& image() const { return image_; }
     // Replaces the pixels; the device uploads them before the next draw.
-    void SetImage(Image image) {
+    void SetImage(PixelImage image) {
         image_ = std::move(image);
         MarkChanged();
     }
@@ -28,7 +28,7 @@ class Texture final : public GpuResource {
     bool linearFilter = true;
 
   private:
-    Image image_;
+    PixelImage image_;
     std::string name_;
 };
 

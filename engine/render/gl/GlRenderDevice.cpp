@@ -209,7 +209,7 @@ GLuint GlRenderDevice::Upload(const Texture& texture) {
     api_.BindTexture(GL_TEXTURE_2D, gpu.texture);
     api_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Images keep their top row first; GL's first row is v = 0, the bottom, where uv (0, 0) is.
-    const Image& image = texture.image();
+    const PixelImage& image = texture.image();
     const std::size_t row = static_cast<std::size_t>(image.width) * 4;
     std::vector<std::uint8_t> flipped(image.rgba.size());
     for (int y = 0; y < image.height && row > 0; ++y) {
@@ -438,8 +438,8 @@ void GlRenderDevice::EndFrame() {
         Log::Error("GL: error 0x{0} during the frame", static_cast<unsigned>(error));
 }
 
-std::optional<Image> GlRenderDevice::ReadPixels() {
-    Image image(width_, height_);
+std::optional<PixelImage> GlRenderDevice::ReadPixels() {
+    PixelImage image(width_, height_);
     api_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     api_.PixelStorei(GL_PACK_ALIGNMENT, 1);
     api_.ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

@@ -39,7 +39,7 @@ class GlRenderDevice final : public RenderDevice {
     void BeginFrame(const FrameLighting& lighting) override;
     void DrawCamera(const CameraView& view, const FramePlan& plan) override;
     void EndFrame() override;
-    std::optional<Image> ReadPixels() override;
+    std::optional<PixelImage> ReadPixels() override;
     void WaitIdle() override { api_.Finish(); }
     int drawCalls() const override { return drawCalls_; }
 

@@ -19,7 +19,7 @@ namespace {
 
 using engine::Camera;
 using engine::Color;
-using engine::Image;
+using engine::PixelImage;
 using engine::Material;
 using engine::MeshRenderer;
 using engine::ShaderKind;
@@ -44,11 +44,11 @@ class Offscreen : public testing::Test {
         object.transform().SetPosition(at);
         return object.AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
     }
-    Image Frame() {
+    PixelImage Frame() {
         headless.RunFrame();
-        std::optional<Image> image = headless.graphics().Capture();
+        std::optional<PixelImage> image = headless.graphics().Capture();
         EXPECT_TRUE(image.has_value());
-        return image.value_or(Image{});
+        return image.value_or(PixelImage{});
     }
     static bool Near(const Color& a, const Color& b, float tolerance = 0.02f) {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -71,7 +71,7 @@ TEST_F(Offscreen, DissolveZeroCoversTheCentreAndDissolveOneShowsTheBackground) {
     EXPECT_GT(covered.r, covered.b);
 
     sphere.material().SetFloat("_DissolveAmount", 1.0f);
-    const Image gone = Frame();
+    const PixelImage gone = Frame();
     for (const auto& [x, y] : {std::pair{45, 80}, std::pair{40, 75}, std::pair{50, 88}})
         EXPECT_TRUE(Near(gone.GetPixel(x, y), kBackground)) << x << "," << y;
 }
@@ -81,7 +81,7 @@ TEST_F(Offscreen, HalfDissolvedSurfacesShowHolesAndAGlowingEdge) {
         Add(engine::MeshBuilder::Sphere(1.0f), Solid({0.3f, 0.3f, 0.3f}, ShaderKind::Standard), {0, 0, 3});
     sphere.material().SetFloat("_DissolveAmount", 0.5f);
     sphere.material().SetColor("_DissolveEdgeColor", {1, 0.5f, 0, 1});
-    const Image image = Frame();
+    const PixelImage image = Frame();
     int holes = 0, edge = 0;
     for (int y = 60; y < 100; ++y) {
         for (int x = 25; x < 65; ++x) {
@@ -100,7 +100,7 @@ TEST_F(Offscreen, AnInstanceChangeDoesNotLeakIntoAnotherRendererOfTheSharedMater
     auto& left = Add(cube, shared, {-1, 0, 5});
     Add(cube, shared, {1, 0, 5});
     left.material().SetColor({0, 1, 0, 1});
-    const Image image = Frame();
+    const PixelImage image = Frame();
     EXPECT_TRUE(Near(image.GetPixel(25, 80), {0, 1, 0}));
     EXPECT_TRUE(Near(image.GetPixel(65, 80), {1, 0, 0}));
 }
@@ -111,10 +111,10 @@ TEST_F(Offscreen, InstancedAndSeparateDrawsGiveTheSamePixels) {
     for (int i = 0; i < 24; ++i)
         Add(cube, material,
             {static_cast<float>(i % 4) - 1.5f, static_cast<float>(i / 4) - 2.5f, 6.0f + (i % 3)});
-    const Image instanced = Frame();
+    const PixelImage instanced = Frame();
     EXPECT_EQ(headless.device().drawCalls(), 1);
     headless.graphics().SetInstancing(false);
-    const Image separate = Frame();
+    const PixelImage separate = Frame();
     EXPECT_EQ(headless.device().drawCalls(), 24);
     ASSERT_EQ(instanced.rgba.size(), separate.rgba.size());
     EXPECT_TRUE(instanced.rgba == separate.rgba);
@@ -127,7 +127,7 @@ TEST_F(Offscreen, InstancedAndSeparateDrawsGiveTheSamePixels) {
 TEST_F(Offscreen, AScreenshotHasTheWindowsSizeWithItsTopRowFirst) {
     // A red bar across the upper part of the view.
     Add(engine::MeshBuilder::Quad(10.0f, 1.0f), Solid({1, 0, 0}), {0, 2.5f, 5});
-    const Image image = Frame();
+    const PixelImage image = Frame();
     ASSERT_EQ(image.width, 90);
     ASSERT_EQ(image.height, 160);
     EXPECT_TRUE(Near(image.GetPixel(45, 12), {1, 0, 0}));
@@ -193,14 +193,14 @@ TEST_F(Offscreen, AScreenSpaceCameraDrawsPixelQuadsOverTheWorldOnItsOwnLayer) {
     auto& quads = headless.scene().CreateGameObject("canvas").AddComponent<MeshRenderer>(batch, uiMaterial);
     quads.layer = 5;
 
-    const Image image = Frame();
+    const PixelImage image = Frame();
     EXPECT_TRUE(Near(image.GetPixel(15, 160 - 145), {1, 1, 1}));
     EXPECT_TRUE(Near(image.GetPixel(65, 160 - 15), {0.5f, 0.5f, 0}));  // red at half over green
     EXPECT_TRUE(Near(image.GetPixel(45, 80), {0, 1, 0}));
 }
 
 TEST_F(Offscreen, ATexturedQuadShowsItsImageUprightAndUnmirrored) {
-    Image image(2, 2);
+    PixelImage image(2, 2);
     image.SetPixel(0, 0, {1, 0, 0});  // top left
     image.SetPixel(1, 0, {0, 1, 0});
     image.SetPixel(0, 1, {1, 1, 0});
@@ -210,7 +210,7 @@ TEST_F(Offscreen, ATexturedQuadShowsItsImageUprightAndUnmirrored) {
     auto material = Solid({1, 1, 1});
     material->SetTexture("_MainTex", texture);
     Add(engine::MeshBuilder::Quad(2.0f, 2.0f), material, {0, 0, 1.5f});
-    const Image frame = Frame();
+    const PixelImage frame = Frame();
     EXPECT_TRUE(Near(frame.GetPixel(30, 65), {1, 0, 0}));
     EXPECT_TRUE(Near(frame.GetPixel(60, 65), {0, 1, 0}));
     EXPECT_TRUE(Near(frame.GetPixel(30, 95), {1, 1, 0}));
@@ -218,7 +218,7 @@ TEST_F(Offscreen, ATexturedQuadShowsItsImageUprightAndUnmirrored) {
 }
 
 // The lit sphere of a small scene, drawn in a GLES 3.0 or a desktop GL 3.3 core context.
-Image LitSphere(bool desktopGl, std::string& version) {
+PixelImage LitSphere(bool desktopGl, std::string& version) {
     engine::RenderSettings::current() = {};
     engine::HeadlessPlatform headless({.width = 64, .height = 64, .render = true, .desktopGl = desktopGl});
     EXPECT_TRUE(headless.rendering());
@@ -231,13 +231,13 @@ Image LitSphere(bool desktopGl, std::string& version) {
     sphere.transform().SetPosition({0, 0, 3});
     sphere.AddComponent<MeshRenderer>(engine::MeshBuilder::Sphere(1.0f), lit);
     headless.RunFrame();
-    return headless.graphics().Capture().value_or(Image{});
+    return headless.graphics().Capture().value_or(PixelImage{});
 }
 
 TEST(OffscreenDesktopGl, TheSameShadersInAGl33CoreContextGiveTheSamePixels) {
     std::string gles, desktop;
-    const Image a = LitSphere(false, gles);
-    const Image b = LitSphere(true, desktop);
+    const PixelImage a = LitSphere(false, gles);
+    const PixelImage b = LitSphere(true, desktop);
     EXPECT_NE(gles.find("OpenGL ES"), std::string::npos) << gles;
     EXPECT_EQ(desktop.find("OpenGL ES"), std::string::npos) << desktop;
     ASSERT_EQ(a.rgba.size(), b.rgba.size());

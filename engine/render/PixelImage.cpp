@@ -1,18 +1,18 @@
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-Color Image::GetPixel(int x, int y) const {
+Color PixelImage::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
     const std::size_t i =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
 }
 
-void Image::SetPixel(int x, int y, const Color& color) {
+void PixelImage::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
     const std::size_t i =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;

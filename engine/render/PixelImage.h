@@ -8,13 +8,13 @@
 
 namespace engine {
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
 
-    Image() = default;
-    Image(int w, int h)
+    PixelImage() = default;
+    PixelImage(int w, int h)
         : width(w), height(h), rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {}
 
     // Pixel (x, y) with y counted from the top; black transparent outside the image.

@@ -1,0 +1,14 @@
+#pragma once
+// LayoutRebuilder: the layout pass of a canvas. Walks the active tree top-down; on each object the size
+// fitter runs first, then the layout group arranges the children, before the children's own turn.
+
+namespace engine {
+
+class RectTransform;
+
+class LayoutRebuilder {
+  public:
+    static void Rebuild(RectTransform& root);
+};
+
+}  // namespace engine

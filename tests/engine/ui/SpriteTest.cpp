@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <stb_image_write.h>
+
+#include "engine/core/Log.h"
+#include "engine/ui/ImageLoader.h"
+#include "engine/ui/SpriteAtlas.h"
+
+using engine::SpriteAtlas;
+
+namespace {
+
+// The straight RGBA pixel of a sprite at a fraction of its size (0,0 = top-left).
+const std::uint8_t* PixelAt(const engine::Sprite& s, float fx, float fy) {
+    const engine::UiTexture& t = *s.texture;
+    const int x = static_cast<int>((s.uv.x + s.uv.width * fx) * static_cast<float>(t.width()));
+    const int y = static_cast<int>((s.uv.y + s.uv.height * fy) * static_cast<float>(t.height()));
+    return &t.pixels()[static_cast<std::size_t>((y * t.width() + x) * 4)];
+}
+
+}  // namespace
+
+TEST(SpriteAtlas, DrawsEveryUiSpriteIntoOneTexture) {
+    const SpriteAtlas& atlas = SpriteAtlas::Default();
+    for (const char* name :
+         {"panel", "panel_frame", "button", "bar", "circle", "coin", "gear", "hand", "lock", "check", "star",
+          "arrow_left", "arrow_right", "arrow_up", "arrow_down"}) {
+        const engine::Sprite* s = atlas.Find(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(s->texture, &atlas.texture()) << name;
+        // Something is drawn in the middle of every sprite but the frame and the rim of the coin.
+        int opaque = 0;
+        for (float f = 0.05f; f < 1.0f; f += 0.05f) opaque += PixelAt(*s, f, 0.5f)[3] > 200;
+        EXPECT_GT(opaque, 2) << name;
+    }
+    // Panels are white, rounded (transparent corner) and sliceable; the coin has its own gold.
+    const engine::Sprite& panel = *atlas.Find("panel");
+    EXPECT_TRUE(panel.hasBorder());
+    EXPECT_EQ(PixelAt(panel, 0.01f, 0.01f)[3], 0);
+    const std::uint8_t* centre = PixelAt(panel, 0.5f, 0.5f);
+    EXPECT_EQ(centre[0], 255);
+    EXPECT_EQ(centre[3], 255);
+    const std::uint8_t* gold = PixelAt(*atlas.Find("coin"), 0.5f, 0.2f);
+    EXPECT_GT(gold[0], 200);
+    EXPECT_LT(gold[2], 150);
+    // Sprites do not overlap.
+    const auto& all = atlas.sprites();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = i + 1; j < all.size(); ++j) {
+            const engine::Rect o = all[i].uv.Intersect(all[j].uv);
+            EXPECT_TRUE(o.width <= 0 || o.height <= 0) << all[i].name << " / " << all[j].name;
+        }
+    }
+    engine::LogCapture log;
+    EXPECT_EQ(atlas.Find("nothing"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "nothing"));
+}
+
+TEST(ImageLoader, ReadsPngFilesAndRefusesDamagedOnes) {
+    const auto dir = std::filesystem::temp_directory_path() / "zedavavo-image-loader";
+    std::filesystem::create_directories(dir);
+    const std::string good = (dir / "two.png").string();
+    const std::uint8_t rgba[8] = {255, 0, 0, 255, 0, 0, 255, 128};
+    ASSERT_NE(stbi_write_png(good.c_str(), 2, 1, 4, rgba, 8), 0);
+    const auto texture = engine::ImageLoader::LoadFile(good);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->width(), 2);
+    EXPECT_EQ(texture->height(), 1);
+    EXPECT_EQ(texture->pixels(), std::vector<std::uint8_t>(rgba, rgba + 8));
+    const engine::Sprite sprite = engine::ImageLoader::WholeSprite(*texture, "two");
+    EXPECT_EQ(sprite.size, engine::Vector2(2, 1));
+
+    const std::string bad = (dir / "bad.png").string();
+    std::ofstream(bad, std::ios::binary) << "\x89PNG not really";
+    engine::LogCapture log;
+    EXPECT_EQ(engine::ImageLoader::LoadFile(bad), nullptr);
+    EXPECT_EQ(engine::ImageLoader::LoadFile((dir / "missing.png").string()), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bad.png"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "missing.png"));
+    std::filesystem::remove_all(dir);
+}

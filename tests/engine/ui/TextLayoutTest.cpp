@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/TextLayout.h"
+
+using engine::Font;
+using engine::Rect;
+using engine::RichText;
+using engine::TextAnchor;
+using engine::TextLayout;
+using engine::TextStyle;
+
+namespace {
+
+class TextLayoutTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        font = Font::Default();
+        ASSERT_NE(font, nullptr) << "fonts-dejavu-core is not installed";
+    }
+    TextLayout Lay(const char* text, Rect rect, TextAnchor alignment = TextAnchor::UpperLeft,
+                   bool wrap = true) {
+        TextLayout layout;
+        layout.Layout(*font, RichText::Parse(text, TextStyle{engine::Color::White(), false, 40.0f}),
+                      {rect, alignment, wrap, 1.0f});
+        return layout;
+    }
+    const Font* font = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TextLayoutTest, TheAtlasIsADistanceFieldWithEveryPrintableCharacter) {
+    EXPECT_EQ(font->atlas().format(), engine::UiTexture::Format::Sdf8);
+    const engine::Glyph& a = font->GetGlyph(U'A', false);
+    const engine::Glyph& boldA = font->GetGlyph(U'A', true);
+    EXPECT_GT(boldA.advance, a.advance);
+    EXPECT_NE(a.uv, boldA.uv);
+    // Outside the set: the question mark stands in.
+    EXPECT_EQ(font->GetGlyph(U'\u4E00', false).uv, font->GetGlyph(U'?', false).uv);
+    // The centre of an 'l' stem is inside (above 0.5); the cell's corner is outside.
+    const engine::Glyph& l = font->GetGlyph(U'l', false);
+    const auto& px = font->atlas().pixels();
+    const int w = font->atlas().width(), h = font->atlas().height();
+    const int cx = static_cast<int>((l.uv.x + l.uv.width * 0.5f) * w);
+    const int cy = static_cast<int>((l.uv.y + l.uv.height * 0.5f) * h);
+    EXPECT_GT(px[static_cast<std::size_t>(cy * w + cx)], 128);
+    EXPECT_LT(px[static_cast<std::size_t>(static_cast<int>(l.uv.y * h) * w + static_cast<int>(l.uv.x * w))],
+              20);
+}
+
+TEST_F(TextLayoutTest, WrapsAtWordsAndKeepsEveryLineInsideTheWidth) {
+    const Rect rect{0, 0, 300, 400};
+    const TextLayout layout = Lay("the quick brown fox jumps over the lazy dog", rect);
+    EXPECT_GT(layout.lineCount(), 2);
+    EXPECT_LE(layout.width(), 300.0f);
+    for (const auto& g : layout.glyphs()) EXPECT_LE(g.quad.xMax(), 300.0f + 4.0f);  // glyph ink may overhang
+    // Unwrapped it is one line, wider than the rectangle.
+    const TextLayout single =
+        Lay("the quick brown fox jumps over the lazy dog", rect, TextAnchor::UpperLeft, false);
+    EXPECT_EQ(single.lineCount(), 1);
+    EXPECT_GT(single.width(), 300.0f);
+    // Spaces make no quads.
+    EXPECT_EQ(single.glyphs().size(), 35u);
+}
+
+TEST_F(TextLayoutTest, BreaksAWordLongerThanTheLineAndHonoursNewlines) {
+    EXPECT_GE(Lay("WWWWWWWWWWWW", {0, 0, 100, 400}).lineCount(), 3);
+    EXPECT_EQ(Lay("a\nb\n\nc", {0, 0, 500, 400}).lineCount(), 4);
+    EXPECT_EQ(Lay("a\n", {0, 0, 500, 400}).lineCount(), 2);
+    EXPECT_EQ(Lay("", {0, 0, 500, 400}).glyphs().size(), 0u);
+}
+
+TEST_F(TextLayoutTest, AlignsLinesInsideTheRectangle) {
+    const Rect rect{-200, -100, 400, 200};
+    auto bounds = [](const TextLayout& l) {
+        Rect b = l.glyphs().front().quad;
+        for (const auto& g : l.glyphs()) {
+            b = Rect::MinMax(glm::min(b.min(), g.quad.min()), glm::max(b.max(), g.quad.max()));
+        }
+        return b;
+    };
+    const Rect left = bounds(Lay("Hi", rect, TextAnchor::UpperLeft));
+    const Rect centre = bounds(Lay("Hi", rect, TextAnchor::MiddleCenter));
+    const Rect right = bounds(Lay("Hi", rect, TextAnchor::LowerRight));
+    EXPECT_NEAR(left.x, -200.0f, 6.0f);
+    EXPECT_NEAR(centre.center().x, 0.0f, 4.0f);
+    EXPECT_NEAR(right.xMax(), 200.0f, 6.0f);
+    EXPECT_GT(left.yMax(), 60.0f);
+    EXPECT_NEAR(centre.center().y, 0.0f, 12.0f);
+    EXPECT_LT(right.y, -60.0f);
+}
+
+TEST_F(TextLayoutTest, SizeMarkupScalesGlyphsAndTheLine) {
+    const TextLayout small = Lay("x", {0, 0, 500, 400});
+    const TextLayout big = Lay("<size=80>x</size>", {0, 0, 500, 400});
+    EXPECT_NEAR(big.glyphs()[0].quad.width, 2.0f * small.glyphs()[0].quad.width, 0.01f);
+    EXPECT_NEAR(big.height(), 2.0f * small.height(), 0.01f);
+}

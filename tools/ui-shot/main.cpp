@@ -1,0 +1,50 @@
+// zedavavo-ui-shot: the UI demo screen over the render demo, rendered offscreen (SDL's offscreen video
+// driver) to a PNG.
+//   zedavavo-ui-shot OUT.png [--size WxH] [--time SECONDS]
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "content/DemoScene.h"
+#include "content/UiDemoScreen.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/render/gl/GlUiRenderer.h"
+#include "engine/tween/Tweens.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUT.png [--size WxH] [--time SECONDS]\n", argv[0]);
+        return 2;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    engine::HeadlessPlatform::Options options;
+    options.render = true;
+    float seconds = 1.0f;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2) return 2;
+        } else if (arg == "--time" && i + 1 < argc) {
+            seconds = std::strtof(argv[++i], nullptr);
+        } else {
+            std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
+            return 2;
+        }
+    }
+    engine::HeadlessPlatform headless(options);
+    if (!headless.rendering()) return 1;
+    const auto ui = engine::CreateGlUiRenderer(&SDL_GL_GetProcAddress);
+    if (!ui) return 1;
+    const engine::Vector2 screen{static_cast<float>(options.width), static_cast<float>(options.height)};
+    ui->Install(headless.loop(), [screen] { return screen; });
+    engine::Tweens::Install(headless.loop());
+    content::BuildDemoScene(headless.scene());
+    content::BuildUiDemoScreen(headless.scene(), screen);
+    headless.RunFrames(static_cast<int>(seconds * 60.0f));
+    const bool saved = headless.graphics().SaveScreenshot(argv[1]);
+    engine::Tweens::Reset();
+    return saved ? 0 : 1;
+}
