@@ -3,37 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-std::size_t allocations = 0;
-}
-
-// GCC pairs the inlined free below with the operator new call it came from and warns; the pair is ours.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -57,10 +35,10 @@ struct Stage {
 // Runs frames in the timed loop and reports the heap allocations each frame made.
 void RunFrames(benchmark::State& state, Stage& stage) {
     stage.loop.RunFrame(kFrame);  // everything created so far starts
-    const std::size_t before = allocations;
+    const std::size_t before = bench::AllocationCount();
     for (auto _ : state) stage.loop.RunFrame(kFrame);
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 
 engine::Tween FloatTo(float* value, float end, float duration) {

@@ -5,10 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
@@ -23,22 +22,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRenderer.h"
-
-namespace {
-std::size_t allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -108,7 +91,7 @@ struct Screen {
 
 void Report(benchmark::State& state, const Screen& screen, std::size_t before) {
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / frames;
     state.counters["widgets"] = screen.widgets;
     state.counters["graphics"] = static_cast<double>(screen.canvas->graphicCount());
     state.counters["batches"] = static_cast<double>(screen.canvas->drawList().batches().size());
@@ -117,7 +100,7 @@ void Report(benchmark::State& state, const Screen& screen, std::size_t before) {
 
 void BM_SettledScreenFrame(benchmark::State& state) {
     Screen screen;
-    const std::size_t before = allocations;
+    const std::size_t before = bench::AllocationCount();
     for (auto _ : state) screen.loop.RunFrame(1.0f / 60.0f);
     Report(state, screen, before);
 }
@@ -127,7 +110,7 @@ void BM_OneElementMovesEveryFrame(benchmark::State& state) {
     Screen screen;
     float x = 0.0f;
     screen.loop.RunFrame(1.0f / 60.0f);
-    const std::size_t before = allocations;
+    const std::size_t before = bench::AllocationCount();
     for (auto _ : state) {
         x = x > 100.0f ? 0.0f : x + 1.0f;
         screen.mover->SetAnchoredPosition({x, 0});

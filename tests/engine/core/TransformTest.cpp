@@ -88,7 +88,7 @@ TEST(Transform, DeepHierarchyFollowsItsRoot) {
     engine::Transform* node = &scene.CreateGameObject("n0").transform();
     engine::Transform& root = *node;
     for (int i = 1; i < 10; ++i) {
-        node = &scene.CreateGameObject("n" + std::to_string(i), node).transform();
+        node = &scene.CreateGameObject(std::string(1, 'n').append(std::to_string(i)), node).transform();
         node->SetLocalPosition({0, 0, 1});
         node->SetLocalEulerAngles({0, 10, 0});
     }
