@@ -1,20 +1,26 @@
-// zedavavo-shot: renders the demo scene offscreen (SDL's offscreen video driver) and writes PNGs.
-//   zedavavo-shot OUT.png [--size WxH] [--time SECONDS] [--no-bloom]
-// The scene runs at 60 frames per second of virtual time up to --time, then the frame is saved.
+// zedavavo-shot: renders the demo scene offscreen (SDL's offscreen video driver) and writes a PNG.
+//   zedavavo-shot OUT.png [--size WxH] [--time SECONDS] [--no-bloom] [--ui]
+// The scene runs at 60 frames per second of virtual time up to --time, then the frame is saved. --ui draws
+// the UI demo screen over it.
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "content/DemoScene.h"
+#include "content/UiDemoScreen.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlUiRenderer.h"
+#include "engine/tween/Tweens.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [--size WxH] [--time SECONDS] [--no-bloom]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [--size WxH] [--time SECONDS] [--no-bloom] [--ui]\n",
+                     argv[0]);
         return 2;
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -22,6 +28,7 @@ int main(int argc, char** argv) {
     options.render = true;
     float seconds = 3.0f;
     bool bloom = true;
+    bool withUi = false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--size" && i + 1 < argc) {
@@ -30,6 +37,8 @@ int main(int argc, char** argv) {
             seconds = std::strtof(argv[++i], nullptr);
         } else if (arg == "--no-bloom") {
             bloom = false;
+        } else if (arg == "--ui") {
+            withUi = true;
         } else {
             std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
             return 2;
@@ -37,8 +46,20 @@ int main(int argc, char** argv) {
     }
     engine::HeadlessPlatform headless(options);
     if (!headless.rendering()) return 1;
+    engine::Tweens::Install(headless.loop());
     content::BuildDemoScene(headless.scene());
     engine::RenderSettings::current().bloom = bloom;
+
+    std::unique_ptr<engine::UiRenderer> ui;
+    if (withUi) {
+        ui = engine::CreateGlUiRenderer(&SDL_GL_GetProcAddress);
+        if (!ui) return 1;
+        const engine::Vector2 screen{static_cast<float>(options.width), static_cast<float>(options.height)};
+        ui->Install(headless.loop(), [screen] { return screen; });
+        content::BuildUiDemoScreen(headless.scene(), screen);
+    }
     headless.RunFrames(static_cast<int>(seconds * 60.0f));
-    return headless.graphics().SaveScreenshot(argv[1]) ? 0 : 1;
+    const bool saved = headless.graphics().SaveScreenshot(argv[1]);
+    engine::Tweens::Reset();
+    return saved ? 0 : 1;
 }
