@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
@@ -222,4 +223,38 @@ TEST(Lifecycle, ClearTearsEverythingDown) {
     w.scene.Clear();
     EXPECT_EQ(w.Take(), (Journal{"A:OnDisable", "A:OnDestroy"}));
     EXPECT_EQ(w.scene.objectCount(), 0u);
+}
+
+namespace {
+class AppListener : public engine::Component {
+  public:
+    explicit AppListener(Journal& journal) : journal_(journal) {}
+    void OnApplicationPause(bool paused) override { journal_.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { journal_.push_back("quit"); }
+
+  private:
+    Journal& journal_;
+};
+}  // namespace
+
+TEST(Lifecycle, PauseAndQuitReachEnabledComponentsOnly) {
+    engine::Application::ResetForTests();
+    Journal journal;
+    Scene scene;
+    auto& on = scene.CreateGameObject("on").AddComponent<AppListener>(journal);
+    auto& off = scene.CreateGameObject("off").AddComponent<AppListener>(journal);
+    off.SetEnabled(false);
+    int hookCalls = 0;
+    const int hook = engine::Application::AddPauseHook([&](bool) { ++hookCalls; });
+    engine::Application::NotifyPause(true);
+    engine::Application::NotifyPause(false);
+    on.gameObject().SetActive(false);
+    engine::Application::NotifyPause(true);
+    on.gameObject().SetActive(true);
+    engine::Application::NotifyQuit();
+    engine::Application::NotifyQuit();  // once per run
+    EXPECT_EQ(journal, (Journal{"pause", "resume", "quit"}));
+    EXPECT_EQ(hookCalls, 3);
+    engine::Application::RemoveHook(hook);
+    engine::Application::ResetForTests();
 }
