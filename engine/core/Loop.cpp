@@ -21,7 +21,8 @@ const char* PhaseName(Phase phase) {
     return index < std::size(names) ? names[index] : "?";
 }
 
-Loop::Loop(Scene& scene, PlatformClock& clock) : scene_(scene), clock_(clock) {
+Loop::Loop(Scene& scene, PlatformClock& clock)
+    : scene_(scene), clock_(clock), virtualClock_(dynamic_cast<VirtualClock*>(&clock)) {
     Time::Reset(&clock);
     lastClock_ = clock.Now();
     currentLoop = this;
@@ -79,7 +80,7 @@ void Loop::RunPhase(Phase phase) {
 }
 
 void Loop::RunFrame(float dt) {
-    if (auto* virtualClock = dynamic_cast<VirtualClock*>(&clock_)) virtualClock->Advance(dt);
+    if (virtualClock_) virtualClock_->Advance(dt);
     lastClock_ = clock_.Now();
     currentLoop = this;
 

@@ -15,6 +15,7 @@ namespace engine {
 
 class PlatformClock;
 class Scene;
+class VirtualClock;
 
 enum class Phase {
     Input,
@@ -73,6 +74,7 @@ class Loop {
 
     Scene& scene_;
     PlatformClock& clock_;
+    VirtualClock* virtualClock_;  // the same clock when RunFrame drives it, else null
     std::array<std::vector<Entry>, static_cast<std::size_t>(Phase::Count)> hooks_;
     double accumulator_ = 0.0;
     double lastClock_ = 0.0;

@@ -11,8 +11,13 @@
 
 namespace engine {
 
+void Transform::Changed() {
+    OnTransformChanged();
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkDirty();
+}
+
 void Transform::MarkDirty() {
-    hasChanged = true;
     OnTransformChanged();
     // A dirty node's descendants are dirty already, so the walk stops there.
     if (worldDirty_) return;
@@ -39,27 +44,23 @@ void Transform::UpdateWorld() const {
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
-    worldDirty_ = false;  // force the walk: MarkDirty stops at dirty nodes
-    MarkDirty();
+    Changed();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = glm::normalize(q);
-    worldDirty_ = false;
-    MarkDirty();
+    Changed();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
-    worldDirty_ = false;
-    MarkDirty();
+    Changed();
 }
 
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
     localPosition_ = p;
     localRotation_ = glm::normalize(q);
-    worldDirty_ = false;
-    MarkDirty();
+    Changed();
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -187,8 +188,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
-    worldDirty_ = false;
-    MarkDirty();
+    Changed();
     gameObject().scene().OnParentChanged(gameObject(), wasActive);
     return true;
 }
@@ -210,7 +210,6 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
-    hasChanged = true;
     OnTransformChanged();
 }
 

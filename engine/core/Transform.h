@@ -65,15 +65,15 @@ class Transform : public Component {
     bool IsChildOf(const Transform& ancestor) const;
     Transform& root();
 
-    // Set by every change of pose or parent; cleared by whoever consumes it (renderers, physics).
-    bool hasChanged = true;
-
   protected:
     // A pose change notification for subclasses (RectTransform).
     virtual void OnTransformChanged() {}
 
   private:
     friend class Scene;
+    // This node's own pose or parent changed: notify it and mark its subtree dirty.
+    void Changed();
+    // An ancestor changed.
     void MarkDirty();
     void UpdateWorld() const;
 
