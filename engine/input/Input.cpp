@@ -75,14 +75,16 @@ void Input::BeginFrame() {
     frameStart_.resize(kept);
 
     // Once one event of a finger has to wait, every later event of that finger waits with it.
-    std::vector<TouchEvent> pending;
-    pending.swap(queue_);
-    std::vector<std::int64_t> waiting;
-    for (const TouchEvent& event : pending) {
-        const bool fingerWaits = std::find(waiting.begin(), waiting.end(), event.fingerId) != waiting.end();
+    // The two event buffers take turns, so that a drag's event per frame allocates nothing.
+    pending_.clear();
+    pending_.swap(queue_);
+    waiting_.clear();
+    for (const TouchEvent& event : pending_) {
+        const bool fingerWaits =
+            std::find(waiting_.begin(), waiting_.end(), event.fingerId) != waiting_.end();
         if (fingerWaits || !Apply(event)) {
             queue_.push_back(event);
-            if (!fingerWaits) waiting.push_back(event.fingerId);
+            if (!fingerWaits) waiting_.push_back(event.fingerId);
         }
     }
 }

@@ -45,6 +45,8 @@ class Input {
     static inline std::vector<Touch> touches_;
     static inline std::vector<Vector2> frameStart_;  // each touch's position when the frame began
     static inline std::vector<TouchEvent> queue_;
+    static inline std::vector<TouchEvent> pending_;    // scratch of BeginFrame
+    static inline std::vector<std::int64_t> waiting_;  // scratch of BeginFrame
     static inline std::function<void(const TouchEvent&)> recorder_;
 };
 

@@ -35,16 +35,22 @@ void Camera::OnDisable() {
     registry_.Remove(this);
 }
 
-std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> sorted = registry_.items();
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    return sorted;
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+    out = registry_.items();
+    // Insertion sort: stable, allocation-free, and there are only ever a few cameras.
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        Camera* camera = out[i];
+        std::size_t j = i;
+        for (; j > 0 && out[j - 1]->depth > camera->depth; --j) out[j] = out[j - 1];
+        out[j] = camera;
+    }
 }
 
 Camera* Camera::main() {
-    const std::vector<Camera*> cameras = allCameras();
-    return cameras.empty() ? nullptr : cameras.front();
+    const std::vector<Camera*>& cameras = registry_.items();
+    const auto first = std::min_element(cameras.begin(), cameras.end(),
+                                        [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return first == cameras.end() ? nullptr : *first;
 }
 
 }  // namespace engine

@@ -43,9 +43,10 @@ class Camera : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    // Enabled cameras on active objects, ordered by depth (stable).
-    static std::vector<Camera*> allCameras();
-    // The first of allCameras(), or null.
+    // Enabled cameras on active objects, ordered by depth (equal depths in the order they were enabled), into
+    // `out`, whose storage is reused: the renderer asks every frame.
+    static void GetAllCameras(std::vector<Camera*>& out);
+    // The first of those, or null.
     static Camera* main();
 
   private:

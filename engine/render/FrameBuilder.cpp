@@ -31,6 +31,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     plan.Clear();
     opaque_.clear();
     transparent_.clear();
+    groups_.clear();
     const std::array<Vector4, 6> planes = FrustumPlanes(view.viewProjection);
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
@@ -63,39 +64,37 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return x.depth < y.depth;
     });
-    struct Group {
-        std::size_t begin, end;
-        float nearest;
-    };
-    std::vector<Group> groups;
     for (std::size_t i = 0; i < opaque_.size(); ++i) {
-        const bool joins = instancing && !groups.empty() &&
-                           SameBatch(items[opaque_[groups.back().begin].item], items[opaque_[i].item]);
+        const bool joins = instancing && !groups_.empty() &&
+                           SameBatch(items[opaque_[groups_.back().begin].item], items[opaque_[i].item]);
         if (joins) {
-            groups.back().end = i + 1;
+            groups_.back().end = i + 1;
         } else {
-            groups.push_back({i, i + 1, opaque_[i].depth});
+            groups_.push_back({i, i + 1, opaque_[i].depth});
         }
     }
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+    // Ties fall back to the order the groups were made in (what a stable sort keeps, without its buffer).
+    std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) {
+        return a.nearest != b.nearest ? a.nearest < b.nearest : a.begin < b.begin;
+    });
     const auto emit = [&](const DrawItem& first, std::size_t count, auto modelOf) {
         DrawBatch batch{first.mesh, first.subMesh, first.material,
                         static_cast<std::uint32_t>(plan.instances.size()), static_cast<std::uint32_t>(count)};
         for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(modelOf(k));
         plan.batches.push_back(batch);
     };
-    for (const Group& g : groups) {
+    for (const Group& g : groups_) {
         emit(items[opaque_[g.begin].item], g.end - g.begin,
              [&](std::size_t k) { return items[opaque_[g.begin + k].item].model; });
     }
     plan.opaqueBatchCount = plan.batches.size();
 
     // Transparent: sorting order, then farthest first, then submission order.
-    std::stable_sort(transparent_.begin(), transparent_.end(), [&](const Entry& x, const Entry& y) {
+    std::sort(transparent_.begin(), transparent_.end(), [&](const Entry& x, const Entry& y) {
         const int ox = items[x.item].sortingOrder, oy = items[y.item].sortingOrder;
         if (ox != oy) return ox < oy;
-        return x.depth > y.depth;
+        if (x.depth != y.depth) return x.depth > y.depth;
+        return x.item < y.item;
     });
     for (std::size_t i = 0; i < transparent_.size();) {
         std::size_t j = i + 1;

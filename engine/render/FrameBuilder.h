@@ -26,8 +26,14 @@ class FrameBuilder {
         std::uint32_t item;
         float depth;
     };
+    struct Group {
+        std::size_t begin, end;
+        float nearest;
+    };
+    // Kept between frames so that building a plan allocates nothing once they have grown.
     std::vector<Entry> opaque_;
     std::vector<Entry> transparent_;
+    std::vector<Group> groups_;
 };
 
 }  // namespace engine

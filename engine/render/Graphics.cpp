@@ -44,7 +44,8 @@ void Graphics::Render(const Scene& scene) {
     device_.BeginFrame(lighting);
     const float aspect =
         static_cast<float>(device_.width()) / static_cast<float>(std::max(device_.height(), 1));
-    for (const Camera* camera : Camera::allCameras()) {
+    Camera::GetAllCameras(cameras_);
+    for (const Camera* camera : cameras_) {
         if (&camera->scene() != &scene) continue;
         const CameraView view = CameraView::Of(*camera, aspect);
         builder_.Build(view, items_, plan_);

@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class Camera;
 class Loop;
 class Scene;
 
@@ -55,6 +56,7 @@ class Graphics {
     FramePlan plan_;
     std::vector<DrawItem> items_;
     std::vector<DrawItem> oneFrame_;
+    std::vector<Camera*> cameras_;
     FrameStats stats_;
 };
 

@@ -12,7 +12,8 @@ namespace engine {
 
 class Texture final : public GpuResource {
   public:
-    explicit Texture(PixelImage image, std::string name = {}) : image_(std::move(image)), name_(std::move(name)) {}
+    explicit Texture(PixelImage image, std::string name = {})
+        : image_(std::move(image)), name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
     int width() const { return image_.width; }

@@ -47,7 +47,7 @@ GlProgram::~GlProgram() {
 }
 
 GLint GlProgram::Location(std::string_view name) const {
-    const auto it = locations_.find(std::string(name));
+    const auto it = locations_.find(name);
     return it == locations_.end() ? -1 : it->second;
 }
 

@@ -11,6 +11,11 @@
 
 namespace engine::gl {
 
+// The first line of every shader: GLSL ES 3.00 on GLES, or the same code as GLSL 3.30 on desktop GL.
+inline const char* GlslVersionLine(bool gles) {
+    return gles ? "#version 300 es\n" : "#version 330 core\n";
+}
+
 class GlProgram {
   public:
     // `header` is the #version line (and anything that must precede the code).
@@ -31,7 +36,14 @@ class GlProgram {
 
     const Api& api_;
     GLuint program_ = 0;
-    std::unordered_map<std::string, GLint> locations_;
+    // Looked up by string_view without building a string: uniforms are set per batch, every frame.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
     std::vector<std::string> samplers_;
 };
 

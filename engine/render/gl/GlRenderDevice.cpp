@@ -53,7 +53,7 @@ bool GlRenderDevice::Init() {
             floatTargets_ = true;
     }
 
-    const std::string header = gles_ ? "#version 300 es\n" : "#version 330 core\n";
+    const std::string header = gl::GlslVersionLine(gles_);
     bool ok = true;
     for (int k = 0; k < static_cast<int>(ShaderKind::Count); ++k) {
         auto& program = programs_[static_cast<std::size_t>(k)];
@@ -182,7 +182,8 @@ const GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
             offset += static_cast<std::size_t>(sizes[a]);
         }
     }
-    std::vector<float> data;
+    std::vector<float>& data = vertexScratch_;  // particles and trails upload every frame: keep the buffer
+    data.clear();
     data.reserve(mesh.positions.size() * kVertexFloats);
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         const Vector3 p = mesh.positions[i];

@@ -77,6 +77,7 @@ class GlRenderDevice final : public RenderDevice {
     bool gles_;
     int width_, height_;
     std::string version_;
+    std::vector<float> vertexScratch_;
     bool floatTargets_ = false;
     std::array<std::unique_ptr<gl::GlProgram>, static_cast<std::size_t>(ShaderKind::Count)> programs_;
     std::unique_ptr<gl::GlProgram> gradient_, bright_, blur_, composite_;

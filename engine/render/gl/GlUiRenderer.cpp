@@ -88,7 +88,7 @@ std::unique_ptr<GlUiRenderer> GlUiRenderer::Create(gl::ProcLoader loader) {
     if (!gl::Load(r->api_, loader)) return nullptr;
     const auto* version = reinterpret_cast<const char*>(r->api_.GetString(GL_VERSION));
     const bool gles = version && std::strstr(version, "OpenGL ES") != nullptr;
-    const std::string header = gles ? "#version 300 es\n" : "#version 330 core\n";
+    const std::string header = gl::GlslVersionLine(gles);
     r->program_ =
         std::make_unique<gl::GlProgram>(r->api_, header, gl::ShaderSource{kVertex, kFragment}, "ui");
     if (!r->program_->valid()) return nullptr;
