@@ -1,9 +1,9 @@
 #include "engine/text/NumberFormat.h"
 
+#include "engine/text/ShortestDigits.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace engine {
@@ -24,22 +24,13 @@ Decimal FromInteger(std::uint64_t magnitude) {
     return d;
 }
 
-// The shortest scientific text that reads back as the same double, taken apart into digits and exponent.
+// The shortest digits that read back as the same double.
 Decimal FromDouble(double magnitude) {
     Decimal d;
     if (magnitude == 0) return d;
-    char text[40];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(text, sizeof text, "%.*e", precision - 1, magnitude);
-        if (std::strtod(text, nullptr) == magnitude) break;
-    }
-    const char* exponent = text;
-    while (*exponent != 'e') {
-        if (*exponent >= '0' && *exponent <= '9') d.digits += *exponent;
-        ++exponent;
-    }
-    d.point = std::atoi(exponent + 1) + 1;
-    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    ShortestDecimal shortest = ShortestDigits(magnitude);
+    d.digits = std::move(shortest.digits);
+    d.point = shortest.exponent + 1;
     return d;
 }
 

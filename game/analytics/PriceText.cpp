@@ -4,29 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/text/ShortestDigits.h"
+
 namespace game {
-
-namespace {
-
-// Shortest significant digits (no dot, no trailing zeros) and the decimal exponent of the first digit.
-void ShortestDigits(float value, std::string& digits, int& exponent) {
-    char buffer[64];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) break;
-    }
-    // buffer is "d.ddde±XX"
-    const char* e = buffer;
-    while (*e && *e != 'e') ++e;
-    exponent = std::atoi(e + 1);
-    digits.clear();
-    for (const char* c = buffer; c < e; ++c) {
-        if (*c >= '0' && *c <= '9') digits += *c;
-    }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-}
-
-}  // namespace
 
 std::string PriceText(float value) {
     if (std::isnan(value)) return "NaN";
@@ -34,9 +14,7 @@ std::string PriceText(float value) {
     std::string out = std::signbit(value) ? "-" : "";
     if (value == 0.0f) return out + "0";
 
-    std::string digits;
-    int exponent = 0;
-    ShortestDigits(std::fabs(value), digits, exponent);
+    const auto [digits, exponent] = engine::ShortestDigits(std::fabs(value));
     const int count = static_cast<int>(digits.size());
     const int scale = exponent + 1;  // digits before the decimal point
     const int maxDigits = count > 7 ? count : 7;
