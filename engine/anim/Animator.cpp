@@ -82,9 +82,7 @@ void Animator::OnDisable() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     bones_.clear();
-    Bind();
-    ResetParameters();
-    StartState(controller_ && !controller_->states().empty() ? controller_->defaultState() : -1);
+    Restart();
 }
 
 void Animator::Bind() {
@@ -118,6 +116,10 @@ void Animator::Rebind() {
         if (Transform* t = bone.transform.get())
             t->SetLocalPositionAndRotation(bone.bindPosition, bone.bindRotation);
     }
+    Restart();
+}
+
+void Animator::Restart() {
     Bind();
     ResetParameters();
     StartState(controller_ && !controller_->states().empty() ? controller_->defaultState() : -1);
@@ -275,22 +277,21 @@ void Animator::Pose() {
     const AnimatorController::State& a = states[current_];
     const AnimatorController::State* b = next_ >= 0 ? &states[next_] : nullptr;
     const float w = transitionWeight();
-    const auto sampleOf = [this](const AnimatorController::State& s, int index, float time,
-                                 const Bone* bone) {
-        if (s.clip) {
-            const auto& bones = trackBones_[static_cast<std::size_t>(index)];
+    // The crossfade target's sample of a bone (its tracks are looked up by bone).
+    const auto sampleOfNext = [&](const Bone* bone) {
+        if (b && b->clip) {
+            const auto& bones = trackBones_[static_cast<std::size_t>(next_)];
             for (std::size_t i = 0; i < bones.size(); ++i) {
-                if (bones[i] == bone) return SampleTrack(*s.clip, s.clip->tracks()[i], time);
+                if (bones[i] == bone) return SampleTrack(*b->clip, b->clip->tracks()[i], nextTime_);
             }
         }
         return Sample{};
     };
     // Every bone either state animates; a channel only one of them animates blends with the bind pose.
-    const auto apply = [&](Bone* bone) {
+    const auto apply = [&](Bone* bone, const Sample& sa) {
         Transform* t = bone ? bone->transform.get() : nullptr;
         if (!t) return;
-        const Sample sa = sampleOf(a, current_, currentTime_, bone);
-        const Sample sb = b ? sampleOf(*b, next_, nextTime_, bone) : Sample{};
+        const Sample sb = sampleOfNext(bone);
         Vector3 position = t->localPosition();
         Quaternion rotation = t->localRotation();
         if (sa.hasPosition || sb.hasPosition) {
@@ -303,11 +304,14 @@ void Animator::Pose() {
         }
         t->SetLocalPositionAndRotation(position, rotation);
     };
-    for (Bone* bone : trackBones_[static_cast<std::size_t>(current_)]) apply(bone);
-    if (!b) return;
+    // The current state's bones are its tracks, in order.
     const auto& ownBones = trackBones_[static_cast<std::size_t>(current_)];
+    for (std::size_t i = 0; i < ownBones.size(); ++i) {
+        if (ownBones[i]) apply(ownBones[i], SampleTrack(*a.clip, a.clip->tracks()[i], currentTime_));
+    }
+    if (!b) return;
     for (Bone* bone : trackBones_[static_cast<std::size_t>(next_)]) {
-        if (std::find(ownBones.begin(), ownBones.end(), bone) == ownBones.end()) apply(bone);
+        if (std::find(ownBones.begin(), ownBones.end(), bone) == ownBones.end()) apply(bone, Sample{});
     }
 }
 

@@ -94,6 +94,8 @@ class Animator : public Component {
     float* Value(int id, AnimatorController::ParameterType type, const char* typeName);
     const float* Value(int id, AnimatorController::ParameterType type) const;
     void Bind();
+    // Binds the bones again and starts the default state with default parameters.
+    void Restart();
     void ResetParameters();
     bool ConditionsHold(const AnimatorController::Transition& t) const;
     void ConsumeTriggers(const AnimatorController::Transition& t);

@@ -177,6 +177,8 @@ BulletWorld::BulletWorld(Scene& scene)
       filter_(std::make_unique<PairFilter>()) {
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    // Static parts never move by themselves; SyncFromScene refreshes the bounds of one that was moved.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 BulletWorld::~BulletWorld() {

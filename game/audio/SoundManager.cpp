@@ -129,15 +129,14 @@ void SoundManager::AddAudioSource() {
 }
 
 AudioSourceObject& SoundManager::GetFreeAudioSource() {
-    for (;;) {
-        for (const auto& source : audioSourceObjects_) {
-            if (source && !source->IsBusy) return *source;
-        }
-        const std::size_t before = audioSourceObjects_.size();
-        AddAudioSource();
-        if (audioSourceObjects_.size() == before)
-            throw std::runtime_error("no free audio source and the pool cannot grow");
+    for (const auto& source : audioSourceObjects_) {
+        if (source && !source->IsBusy) return *source;
     }
+    const std::size_t before = audioSourceObjects_.size();
+    AddAudioSource();
+    if (audioSourceObjects_.size() == before)
+        throw std::runtime_error("no free audio source and the pool cannot grow");
+    return *audioSourceObjects_.back();  // just made, so free
 }
 
 bool SoundManager::CheckSource(SoundType _soundType) const {
