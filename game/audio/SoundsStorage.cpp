@@ -12,12 +12,11 @@ const SomeSound* SoundsStorage::GetConcreteSound(SoundType _soundType) const {
 }
 
 void SoundsStorage::SomeSoundPlay(SoundType _soundType) const {
-    if (SoundManager::PlaySomeSoundOnce.HasListeners()) SoundManager::PlaySomeSoundOnce.Raise(_soundType);
+    SoundManager::PlaySomeSoundOnce.Raise(_soundType);  // nothing happens while nobody listens
 }
 
 void SoundsStorage::SomeSoundPlayContinuous(SoundType _soundType, std::function<bool()> _factor) const {
-    if (SoundManager::PlaySomeSoundContinuous.HasListeners())
-        SoundManager::PlaySomeSoundContinuous.Raise(_soundType, std::move(_factor));
+    SoundManager::PlaySomeSoundContinuous.Raise(_soundType, std::move(_factor));
 }
 
 }  // namespace game

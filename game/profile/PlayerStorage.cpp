@@ -14,11 +14,6 @@
 namespace game {
 
 namespace {
-template <typename Channel>
-void RaiseIfHeard(const Channel& channel) {
-    if (channel.HasListeners()) channel.Raise();
-}
-
 // The current UTC time with the profile's resolution.
 JsonDateTime::DateTime UtcNow() {
     return std::chrono::time_point_cast<JsonDateTime::Ticks>(engine::Clock::UtcNow());
@@ -27,7 +22,7 @@ JsonDateTime::DateTime UtcNow() {
 
 void PlayerStorage::LoadPlayer() {
     const std::string text = engine::Prefs::GetString(playerPrefsSaveString, "");
-    if (engine::Prefs::HasKey(playerPrefsSaveString) && !text.empty()) {
+    if (!text.empty()) {  // absent and empty entries both give a fresh profile
         if (std::optional<Player> stored = Player::FromJson(text)) {
             concretePlayer = std::move(*stored);
         } else {
@@ -43,9 +38,10 @@ void PlayerStorage::LoadPlayer() {
         concretePlayer = Player();
     }
     ApplyPlayerSettings();
-    RaiseIfHeard(ZedavavoController::ChangedBoardAction);
-    RaiseIfHeard(EnviromentController::PrepareLevelAction);
-    RaiseIfHeard(GameManager::PlayerLoadedAction);
+    // A channel with no listener does nothing when raised.
+    ZedavavoController::ChangedBoardAction.Raise();
+    EnviromentController::PrepareLevelAction.Raise();
+    GameManager::PlayerLoadedAction.Raise();
 }
 
 bool PlayerStorage::SavePlayer() {
