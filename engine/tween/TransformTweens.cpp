@@ -6,21 +6,13 @@
 
 namespace engine {
 
-// The lambdas capture only the transform's address, which fits std::function's inline storage: creating
-// a shortcut does not allocate beyond its pooled record.
-
 Tween DoMove(Transform& transform, const Vector3& worldPosition, float duration) {
-    Transform* t = &transform;
-    return Tweens::To<Vector3>([t] { return t->position(); }, [t](Vector3 p) { t->SetPosition(p); },
-                               worldPosition, duration)
-        .SetTarget(transform);
+    return DoProperty<&Transform::position, &Transform::SetPosition>(transform, worldPosition, duration);
 }
 
 Tween DoLocalMove(Transform& transform, const Vector3& localPosition, float duration) {
-    Transform* t = &transform;
-    return Tweens::To<Vector3>([t] { return t->localPosition(); }, [t](Vector3 p) { t->SetLocalPosition(p); },
-                               localPosition, duration)
-        .SetTarget(transform);
+    return DoProperty<&Transform::localPosition, &Transform::SetLocalPosition>(transform, localPosition,
+                                                                               duration);
 }
 
 Tween DoRotate(Transform& transform, const Vector3& worldEulerAngles, float duration) {
@@ -32,24 +24,16 @@ Tween DoLocalRotate(Transform& transform, const Vector3& localEulerAngles, float
 }
 
 Tween DoRotateQuaternion(Transform& transform, const Quaternion& worldRotation, float duration) {
-    Transform* t = &transform;
-    return Tweens::To<Quaternion>([t] { return t->rotation(); }, [t](Quaternion q) { t->SetRotation(q); },
-                                  worldRotation, duration)
-        .SetTarget(transform);
+    return DoProperty<&Transform::rotation, &Transform::SetRotation>(transform, worldRotation, duration);
 }
 
 Tween DoLocalRotateQuaternion(Transform& transform, const Quaternion& localRotation, float duration) {
-    Transform* t = &transform;
-    return Tweens::To<Quaternion>([t] { return t->localRotation(); },
-                                  [t](Quaternion q) { t->SetLocalRotation(q); }, localRotation, duration)
-        .SetTarget(transform);
+    return DoProperty<&Transform::localRotation, &Transform::SetLocalRotation>(transform, localRotation,
+                                                                               duration);
 }
 
 Tween DoScale(Transform& transform, const Vector3& localScale, float duration) {
-    Transform* t = &transform;
-    return Tweens::To<Vector3>([t] { return t->localScale(); }, [t](Vector3 s) { t->SetLocalScale(s); },
-                               localScale, duration)
-        .SetTarget(transform);
+    return DoProperty<&Transform::localScale, &Transform::SetLocalScale>(transform, localScale, duration);
 }
 
 Tween DoShakeRotation(Transform& transform, float duration, const Vector3& strength, int vibrato,

@@ -62,8 +62,9 @@ class Tweens {
     static Sequence CreateSequence();
 
     // Complete / kill every standalone tween and sequence whose target is `target` (tweens inside sequences
-    // are left alone; Complete skips endless loops). Return how many were affected. Pass an object itself, not
-    // its address: the void* forms are for keys given to SetTarget(key, life), and a null key does nothing.
+    // are left alone; Complete skips endless loops). Return how many were affected. Pass an object itself,
+    // not its address: the void* forms are for keys given to SetTarget(key, life), and a null key does
+    // nothing.
     static int Complete(const Object& target);
     static int Kill(const Object& target);
     static int Complete(const TweenableMaterial& target);
@@ -76,5 +77,15 @@ class Tweens {
     // Kills everything without callbacks (end of a test, end of the game). Not from inside a tween callback.
     static void Reset();
 };
+
+// A tween of one property of an engine object, read and written through its member functions, with the object
+// as its target: DoProperty<&Transform::localScale, &Transform::SetLocalScale>(transform, end, duration). The
+// lambdas capture one pointer, which fits std::function's inline storage: no allocation beyond the record.
+template <auto Get, auto Set, typename Owner, typename T>
+Tween DoProperty(Owner& owner, const T& end, float duration) {
+    Owner* o = &owner;
+    return Tweens::To<T>([o]() -> T { return (o->*Get)(); }, [o](T v) { (o->*Set)(v); }, end, duration)
+        .SetTarget(owner);
+}
 
 }  // namespace engine

@@ -12,10 +12,8 @@ namespace engine {
 // The lambdas capture one pointer, which fits std::function's inline storage: no allocation per shortcut.
 
 Tween DoAnchorPos(RectTransform& rect, Vector2 anchoredPosition, float duration) {
-    RectTransform* r = &rect;
-    return Tweens::To<Vector2>([r] { return r->anchoredPosition(); },
-                               [r](Vector2 p) { r->SetAnchoredPosition(p); }, anchoredPosition, duration)
-        .SetTarget(rect);
+    return DoProperty<&RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition>(
+        rect, anchoredPosition, duration);
 }
 
 Tween DoAnchorPosY(RectTransform& rect, float y, float duration) {
@@ -39,35 +37,24 @@ Tween DoAnchorPosX(RectTransform& rect, float x, float duration) {
 }
 
 Tween DoColor(Graphic& graphic, const Color& color, float duration) {
-    Graphic* g = &graphic;
-    return Tweens::To<Color>([g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, color, duration)
-        .SetTarget(graphic);
+    return DoProperty<&Graphic::color, &Graphic::SetColor>(graphic, color, duration);
 }
 
 Tween DoFade(Graphic& graphic, float alpha, float duration) {
-    Graphic* g = &graphic;
-    return Tweens::To<float>([g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, alpha, duration)
-        .SetTarget(graphic);
+    return DoProperty<&Graphic::alpha, &Graphic::SetAlpha>(graphic, alpha, duration);
 }
 
 Tween DoFillAmount(Image& image, float fillAmount, float duration) {
-    Image* i = &image;
-    return Tweens::To<float>([i] { return i->fillAmount(); }, [i](float v) { i->SetFillAmount(v); },
-                             fillAmount, duration)
-        .SetTarget(image);
+    return DoProperty<&Image::fillAmount, &Image::SetFillAmount>(image, fillAmount, duration);
 }
 
 Tween DoValue(Slider& slider, float value, float duration) {
-    Slider* s = &slider;
-    return Tweens::To<float>([s] { return s->value(); }, [s](float v) { s->SetValue(v); }, value, duration)
-        .SetTarget(slider);
+    return DoProperty<&Slider::value, &Slider::SetValue>(slider, value, duration);
 }
 
 Tween DoPreferredSize(LayoutElement& element, Vector2 preferredSize, float duration) {
-    LayoutElement* e = &element;
-    return Tweens::To<Vector2>([e] { return e->preferredSize(); }, [e](Vector2 v) { e->SetPreferredSize(v); },
-                               preferredSize, duration)
-        .SetTarget(element);
+    return DoProperty<&LayoutElement::preferredSize, &LayoutElement::SetPreferredSize>(element, preferredSize,
+                                                                                       duration);
 }
 
 }  // namespace engine
