@@ -28,6 +28,7 @@ GameObject& Scene::Adopt(std::unique_ptr<GameObject> owned, Transform* parent) {
     if (parent) {
         t.parent_ = parent;
         parent->children_.push_back(&t);
+        t.Changed();  // a RectTransform lays itself out in its new parent's rectangle
     } else {
         roots_.push_back(&object);
     }

@@ -9,7 +9,6 @@
 namespace engine {
 
 const Vector2& RectTransform::anchoredPosition() const {
-    EnsureCurrent();
     return anchoredPosition_;
 }
 
@@ -34,7 +33,6 @@ void RectTransform::SetPivot(Vector2 v) {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-    EnsureCurrent();
     if (v == anchoredPosition_) return;
     anchoredPosition_ = v;
     Recalculate();
@@ -64,7 +62,6 @@ void RectTransform::Stretch() {
 }
 
 const Rect& RectTransform::rect() const {
-    EnsureCurrent();
     return rect_;
 }
 
@@ -117,11 +114,6 @@ RectTransform* RectTransform::parentRect() const {
 
 Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     return parent.min() + parent.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
-}
-
-void RectTransform::EnsureCurrent() const {
-    // The scene attaches a new object to its parent without a change notification; catch up on first use.
-    if (parent() != lastParent_) const_cast<RectTransform*>(this)->Recalculate();
 }
 
 void RectTransform::Recalculate() {

@@ -83,7 +83,6 @@ class RectTransform : public Transform {
     // Recomputes rect and local position from the layout values and the parent's rectangle, then the
     // children's when this rectangle changed.
     void Recalculate();
-    void EnsureCurrent() const;
     Vector2 AnchorReference(const Rect& parent) const;
 
     static void WarnSecondPart(const Component& part);

@@ -129,3 +129,18 @@ TEST(RectTransform, MovingTheTransformRewritesTheAnchoredPosition) {
     EXPECT_NEAR(prize.ScreenRect().center().x, 100.0f, 1e-3f);
     EXPECT_NEAR(prize.anchoredPosition().x, 100.0f - a.position().x, 1e-3f);
 }
+
+TEST(RectTransform, ANewChildIsPlacedInItsParentBeforeAnythingAsksForItsRect) {
+    engine::Scene scene;
+    RectTransform& parent =
+        static_cast<RectTransform&>(scene.CreateGameObject<RectTransform>("parent").transform());
+    parent.SetPivot({0.0f, 0.0f});
+    parent.SetSizeDelta({400.0f, 400.0f});
+    parent.SetAnchoredPosition({490.0f, 910.0f});
+    auto& child =
+        static_cast<RectTransform&>(scene.CreateGameObject<RectTransform>("child", &parent).transform());
+    // Centre anchors and pivot: the child's origin is the middle of the parent, read from the matrix first.
+    const engine::Vector3 origin(child.localToWorldMatrix()[3]);
+    EXPECT_NEAR(origin.x, 690.0f, 0.01f);
+    EXPECT_NEAR(origin.y, 1110.0f, 0.01f);
+}
