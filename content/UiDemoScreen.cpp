@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -34,14 +35,21 @@ const Color kGreen{0.20f, 0.78f, 0.35f, 1.0f};
 const Color kBlue{0.22f, 0.52f, 0.98f, 1.0f};
 const Color kGold{1.0f, 0.78f, 0.15f, 1.0f};
 
-void InfoBar(UiFactory& ui, RectTransform& root) {
+// The coin counter's text, as the game's info bar writes it.
+std::string CoinText(int coins) {
+    return engine::NumberFormat::Format(coins, "<b>$#,0</b>");
+}
+
+constexpr int kDemoCoins = 12345;
+
+Text& InfoBar(UiFactory& ui, RectTransform& root) {
     Image& bar = ui.CreateImage("Info Bar", root, "panel", kNavy, {0, -20}, {-40, 150});
     bar.rectTransform().SetAnchors({0, 1}, {1, 1});
     bar.rectTransform().SetPivot({0.5f, 1});
     RectTransform& r = bar.rectTransform();
     Image& coin = ui.CreateImage("Coin", r, "coin", Color::White(), {-380, 0}, {100, 100});
     coin.raycastTarget = false;
-    Text& coins = ui.CreateText("Coins", r, "<b>$12,345</b>", 64, {-120, 0}, {380, 120});
+    Text& coins = ui.CreateText("Coins", r, CoinText(kDemoCoins), 64, {-120, 0}, {380, 120});
     coins.SetAlignment(engine::TextAnchor::MiddleLeft);
     coins.rectTransform().SetPivot({0, 0.5f});
     coins.rectTransform().SetAnchoredPosition({-310, 0});
@@ -50,6 +58,7 @@ void InfoBar(UiFactory& ui, RectTransform& root) {
     ui.CreateImage("Gear", settings.rectTransform(), "gear", Color::White(), {0, 4}, {80, 80}).raycastTarget =
         false;
     settings.onClick.AddListener([] { engine::Log::Info("ui demo: settings"); });
+    return coins;
 }
 
 void Title(UiFactory& ui, RectTransform& root) {
@@ -143,11 +152,11 @@ void PlayButton(UiFactory& ui, RectTransform& root, Text& coins) {
     Image& arrow =
         ui.CreateImage("Arrow", play.rectTransform(), "arrow_right", Color::White(), {200, 4}, {90, 90});
     arrow.raycastTarget = false;
-    auto count = std::make_shared<int>(12345);
+    auto count = std::make_shared<int>(kDemoCoins);
     Text* label = &coins;
     play.onClick.AddListener(*label, [label, count] {
         *count += 10;
-        label->SetText("<b>$" + std::to_string(*count) + "</b>");
+        label->SetText(CoinText(*count));
     });
     engine::Button& store = ui.CreateButton("Store", root, "", kBlue, {320, -700}, {170, 170});
     ui.CreateImage("Arrow", store.rectTransform(), "arrow_up", Color::White(), {0, 4}, {90, 90})
@@ -169,11 +178,11 @@ engine::Canvas& BuildUiDemoScreen(engine::Scene& scene, Vector2 screenSize) {
     const Vector2 reference = engine::Canvas::kReferenceResolution;
     canvas.SetMatchWidthOrHeight(screenSize.x * reference.y > screenSize.y * reference.x ? 1.0f : 0.0f);
     RectTransform& root = canvas.rectTransform();
-    InfoBar(ui, root);
+    Text& coins = InfoBar(ui, root);
     Title(ui, root);
     SettingsCard(ui, root);
     BoardList(ui, root);
-    PlayButton(ui, root, *scene.Find("Coins")->GetComponent<Text>());
+    PlayButton(ui, root, coins);
     return canvas;
 }
 

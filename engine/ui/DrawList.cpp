@@ -22,6 +22,8 @@ Color UnpackColor(std::uint32_t p) {
 }
 
 void DrawList::Clear() {
+    static std::uint64_t lastVersion = 0;
+    version_ = ++lastVersion;
     vertices_.clear();
     indices_.clear();
     batches_.clear();

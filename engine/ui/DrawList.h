@@ -57,8 +57,11 @@ class DrawList {
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<UiBatch>& batches() const { return batches_; }
+    // Changes with every Clear, unique across lists: a renderer uploads a list again only when it changed.
+    std::uint64_t version() const { return version_; }
 
   private:
+    std::uint64_t version_ = 0;
     std::vector<UiVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<UiBatch> batches_;

@@ -27,9 +27,10 @@ ScrollRect::Bounds ScrollRect::GetBounds(int axis) const {
     const Rect v = view->rect();
     // The content's corners in the viewport's space (they differ by the transforms in between).
     const auto corners = content->GetWorldCorners();
+    const Matrix4 toView = view->worldToLocalMatrix();
     float lo = 1e30f, hi = -1e30f;
     for (const Vector3& c : corners) {
-        const float p = view->InverseTransformPoint(c)[axis];
+        const float p = (toView * Vector4(c, 1.0f))[axis];
         lo = std::min(lo, p);
         hi = std::max(hi, p);
     }

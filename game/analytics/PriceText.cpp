@@ -21,15 +21,15 @@ std::string PriceText(float value) {
 
     if (scale > maxDigits || scale < -3) {
         out += digits[0];
-        if (count > 1) out += "." + digits.substr(1);
+        if (count > 1) out.append(".").append(digits, 1);
         char tail[16];
         std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return out + tail;
+        return out.append(tail);
     }
-    if (scale <= 0) return out + "0." + std::string(static_cast<std::size_t>(-scale), '0') + digits;
-    if (scale >= count) return out + digits + std::string(static_cast<std::size_t>(scale - count), '0');
-    return out + digits.substr(0, static_cast<std::size_t>(scale)) + "." +
-           digits.substr(static_cast<std::size_t>(scale));
+    const auto point = static_cast<std::size_t>(scale > 0 ? scale : 0);
+    if (scale <= 0) return out.append("0.").append(static_cast<std::size_t>(-scale), '0').append(digits);
+    if (scale >= count) return out.append(digits).append(point - digits.size(), '0');
+    return out.append(digits, 0, point).append(".").append(digits, point);
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ class GlUiRenderer final : public UiRenderer {
     gl::Api api_;
     std::unique_ptr<gl::GlProgram> program_;
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
+    std::uint64_t uploadedVersion_ = 0;  // the draw list the buffers hold; settled screens upload nothing
     std::unordered_map<std::uint32_t, GLuint> textures_;
 };
 
@@ -155,13 +156,16 @@ void GlUiRenderer::Draw(const DrawList& list, int width, int height) {
     api_.Uniform1i(program_->Location("uImage"), 0);
     api_.Uniform1i(program_->Location("uFont"), 1);
     api_.BindVertexArray(vao_);
-    api_.BindBuffer(GL_ARRAY_BUFFER, vertices_);
-    api_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UiVertex)),
-                    list.vertices().data(), GL_STREAM_DRAW);
-    api_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    api_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                    static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
-                    list.indices().data(), GL_STREAM_DRAW);
+    if (list.version() != uploadedVersion_) {
+        uploadedVersion_ = list.version();
+        api_.BindBuffer(GL_ARRAY_BUFFER, vertices_);
+        api_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UiVertex)),
+                        list.vertices().data(), GL_STREAM_DRAW);
+        api_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+        api_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                        static_cast<GLsizeiptr>(list.indices().size() * sizeof(std::uint32_t)),
+                        list.indices().data(), GL_STREAM_DRAW);
+    }
     const GLint clip = program_->Location("uClip");
     for (const UiBatch& batch : list.batches()) {
         if (batch.indexCount == 0) continue;
