@@ -147,8 +147,14 @@ void RichText::Plain(std::string_view text, const TextStyle& base, std::vector<T
 }
 
 void RichText::Parse(std::string_view text, const TextStyle& base, std::vector<TextRun>& out) {
+    // Scratch kept between calls: a label re-parses whenever its colour changes, every frame of a fade.
+    thread_local std::vector<Tag> tags;
+    thread_local std::vector<std::size_t> open;
+    thread_local std::vector<TextStyle> styles;
+    tags.clear();
+    open.clear();
+    styles.assign(1, base);
     // 1. Find the candidate tags.
-    std::vector<Tag> tags;
     for (std::size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
         const std::size_t close = text.find('>', i + 1);
         if (close == std::string_view::npos) break;
@@ -157,7 +163,6 @@ void RichText::Parse(std::string_view text, const TextStyle& base, std::vector<T
         if (auto tag = ParseTag(text.substr(i + 1, close - i - 1), i, close + 1)) tags.push_back(*tag);
     }
     // 2. Pair them: a closing tag closes the nearest open tag of its kind; open tags above it stay literal.
-    std::vector<std::size_t> open;
     for (std::size_t t = 0; t < tags.size(); ++t) {
         if (!tags[t].closing) {
             open.push_back(t);
@@ -173,7 +178,6 @@ void RichText::Parse(std::string_view text, const TextStyle& base, std::vector<T
         }
     }
     // 3. Emit text between matched tags in the style of the tags open at that point.
-    std::vector<TextStyle> styles{base};
     std::size_t used = 0, cursor = 0;
     for (const Tag& tag : tags) {
         if (!tag.matched) continue;

@@ -47,6 +47,7 @@ void Text::SetShadow(const Color& color, Vector2 offset) {
 
 void Text::MarkLayoutDirty() {
     dirty_ = true;
+    ++revision_;
     SetDirty();
 }
 
@@ -119,18 +120,20 @@ void Text::Populate(DrawList& list, const Rect* clip) {
 
 LayoutSizes Text::GetLayoutSizes(int axis) const {
     if (!font_) return {0.0f, 0.0f, -1.0f};
-    // Measuring must not disturb the drawn layout: measure into a scratch layout.
-    const TextStyle base{color(), bold_, fontSize_};
-    std::vector<TextRun> runs;
-    if (richText_)
-        RichText::Parse(text_, base, runs);
-    else
-        RichText::Plain(text_, base, runs);
-    TextLayout measure;
-    Rect rect = rectTransform().rect();
-    const bool wrap = axis == 1 && wrap_;
-    measure.Layout(*font_, runs, {rect, alignment_, wrap, lineSpacing_});
-    return {0.0f, axis == 0 ? measure.width() : measure.height(), -1.0f};
+    const Rect rect = rectTransform().rect();
+    Measured& m = measured_[axis == 0 ? 0 : 1];
+    if (m.revision != revision_ || m.size != rect.size()) {
+        // Measuring must not disturb the drawn layout: measure into the scratch layout.
+        const TextStyle base{color(), bold_, fontSize_};
+        if (richText_)
+            RichText::Parse(text_, base, measureRuns_);
+        else
+            RichText::Plain(text_, base, measureRuns_);
+        const bool wrap = axis == 1 && wrap_;
+        measure_.Layout(*font_, measureRuns_, {rect, alignment_, wrap, lineSpacing_});
+        m = {revision_, rect.size(), axis == 0 ? measure_.width() : measure_.height()};
+    }
+    return {0.0f, m.value, -1.0f};
 }
 
 }  // namespace engine

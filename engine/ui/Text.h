@@ -80,6 +80,18 @@ class Text : public Graphic, public LayoutSource {
     bool dirty_ = true;
     Vector2 laidOutSize_{-1.0f, -1.0f};
     Color laidOutColor_;
+
+    // Layout groups measure each label several times per rebuild: keep the last answer per axis until the
+    // text, its style or its rectangle changes, and measure into storage kept between calls.
+    struct Measured {
+        std::uint64_t revision = 0;
+        Vector2 size{-1.0f, -1.0f};
+        float value = 0.0f;
+    };
+    std::uint64_t revision_ = 1;
+    mutable Measured measured_[2];
+    mutable std::vector<TextRun> measureRuns_;
+    mutable TextLayout measure_;
 };
 
 }  // namespace engine
