@@ -567,14 +567,17 @@ void BulletWorld::SyncFromScene() {
 }
 
 void BulletWorld::WriteBack() {
-    std::vector<std::pair<int, Entry*>> moving;
-    for (Entry* e : order_) {
-        if (e->dynamic() && e->body->isActive()) moving.emplace_back(Depth(e->object->transform()), e);
+    moving_.clear();
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        Entry* e = order_[i];
+        if (e->dynamic() && e->body->isActive()) moving_.push_back({Depth(e->object->transform()), i, e});
     }
-    // Parents first: writing a parent moves its children's world poses.
-    std::stable_sort(moving.begin(), moving.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [depth, e] : moving) {
+    // Parents first: writing a parent moves its children's world poses. Equal depths keep the build order.
+    std::sort(moving_.begin(), moving_.end(), [](const Moving& a, const Moving& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    for (const Moving& m : moving_) {
+        Entry* e = m.entry;
         const btTransform& pose = e->body->getWorldTransform();
         const Quaternion q = FromBt(pose.getRotation());
         Transform& t = e->object->transform();

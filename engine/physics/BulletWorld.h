@@ -86,6 +86,13 @@ class BulletWorld {
     std::unordered_map<const GameObject*, std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> order_;  // entries in the order they were built, for stable iteration
     std::vector<Ref<GameObject>> dirty_;
+    // WriteBack's list of moving bodies (depth, place in order_), kept between steps.
+    struct Moving {
+        int depth;
+        std::size_t order;
+        Entry* entry;
+    };
+    std::vector<Moving> moving_;
     bool jointsPending_ = false;
     TriggerPairs pairs_;
 };

@@ -27,13 +27,12 @@ std::vector<TriggerPairs::Pair> TriggerPairs::Finish() {
                                [](const Candidate& x, const Candidate& y) { return x.key == y.key; }),
                    current_.end());
     std::vector<Pair> enters;
-    std::vector<Key> now;
-    now.reserve(current_.size());
+    now_.clear();
     for (const Candidate& c : current_) {
-        now.push_back(c.key);
+        now_.push_back(c.key);
         if (!std::binary_search(previous_.begin(), previous_.end(), c.key)) enters.push_back(c.pair);
     }
-    previous_.swap(now);
+    previous_.swap(now_);
     return enters;
 }
 

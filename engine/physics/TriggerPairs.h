@@ -39,6 +39,7 @@ class TriggerPairs {
         Pair pair;
     };
     std::vector<Key> previous_;  // sorted
+    std::vector<Key> now_;       // the next previous_; the two take turns so a step allocates nothing
     std::vector<Candidate> current_;
 };
 

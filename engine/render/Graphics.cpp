@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -30,7 +29,6 @@ void Graphics::Render(const Scene& scene) {
         lighting.lightColor = {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, 1.0f};
     }
     lighting.settings = RenderSettings::current();
-    lighting.time = Time::time();
 
     items_.clear();
     for (const Renderer* renderer : Renderer::all()) {

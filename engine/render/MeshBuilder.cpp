@@ -119,15 +119,20 @@ bool IsEar(const std::vector<Vector2>& poly, const std::vector<int>& ring, std::
     return true;
 }
 
-// Ear clipping of a simple polygon; returns index triples into `poly`.
-std::vector<int> Triangulate(const std::vector<Vector2>& poly) {
+// Twice the signed area of a polygon: positive when it winds counter-clockwise.
+float SignedArea(const std::vector<Vector2>& poly) {
     float area = 0.0f;
     for (std::size_t i = 0; i < poly.size(); ++i) {
         const Vector2& p = poly[i];
         const Vector2& q = poly[(i + 1) % poly.size()];
         area += p.x * q.y - q.x * p.y;
     }
-    const float orientation = area >= 0.0f ? 1.0f : -1.0f;
+    return area;
+}
+
+// Ear clipping of a simple polygon; returns index triples into `poly`.
+std::vector<int> Triangulate(const std::vector<Vector2>& poly) {
+    const float orientation = SignedArea(poly) >= 0.0f ? 1.0f : -1.0f;
     std::vector<int> ring(poly.size());
     for (std::size_t i = 0; i < ring.size(); ++i) ring[i] = static_cast<int>(i);
     std::vector<int> triangles;
@@ -300,14 +305,8 @@ std::shared_ptr<Mesh> MeshBuilder::ExtrudedPolygon(const std::vector<Vector2>& o
     auto mesh = std::make_shared<Mesh>("ExtrudedPolygon");
     if (outline.size() < 3) return Finish(mesh);
     const float half = depth * 0.5f;
-    float area = 0.0f;
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vector2& p = outline[i];
-        const Vector2& q = outline[(i + 1) % outline.size()];
-        area += p.x * q.y - q.x * p.y;
-    }
-    const float outward =
-        area >= 0.0f ? 1.0f : -1.0f;  // counter-clockwise outlines have outward = right side
+    // Counter-clockwise outlines have outward = right side.
+    const float outward = SignedArea(outline) >= 0.0f ? 1.0f : -1.0f;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vector2 p = outline[i];
         const Vector2 q = outline[(i + 1) % outline.size()];

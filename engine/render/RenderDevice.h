@@ -19,7 +19,6 @@ struct FrameLighting {
     Vector3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the key light shines
     Color lightColor = Color::Black();
     RenderSettings settings;
-    float time = 0.0f;
 };
 
 class RenderDevice {
