@@ -3,6 +3,7 @@
 
 #include "engine/core/Channel.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace game {
@@ -17,6 +18,10 @@ class PlayerController : public engine::Component {
     static inline engine::Channel<> EffectShowPlayerAction;
     // The body's disappear effect, trail off.
     static inline engine::Channel<> HidePlayerBodyAction;
+
+    // The board's transform, a child of the rider root; a wall's bullet starts there.
+    engine::Ref<engine::Transform> zedavavoTransform;
+    engine::Transform* ZedavavoTransform() const { return zedavavoTransform.get(); }
 };
 
 }  // namespace game
