@@ -1,6 +1,11 @@
 #include "app/PlatformServices.h"
 
 #include "engine/core/Log.h"
+#ifdef __ANDROID__
+#include "engine/platform/sdl/AndroidVibrator.h"
+#else
+#include "engine/platform/sdl/ControllerRumbleVibrator.h"
+#endif
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/services/Analytics.h"

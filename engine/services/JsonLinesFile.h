@@ -2,6 +2,10 @@
 // A buffered append-only file of JSON lines, private to its user (mode 0600). Lines are kept in memory until
 // Flush; Flush writes them all with one append and is called on the app's pause and quit.
 
+#ifndef ZEDAVAVO_INSIDE_ENGINE_SERVICES
+#error "engine/services/JsonLinesFile.h is private to engine/services"
+#endif
+
 #include <filesystem>
 #include <string>
 #include <vector>
