@@ -24,7 +24,7 @@ int main() {
     if (!platform.Open()) return 1;
     const auto ui = engine::CreateGlUiRenderer(&SDL_GL_GetProcAddress);
     if (!ui) return 1;
-    app::InstallPlatformServices(engine::DataDirectory::Path());
+    app::InstallPlatformServices(engine::DataDirectory::Path(), platform.loop());
 
     engine::SdlGlWindow& window = platform.window();
     const auto screen = [&window] {
