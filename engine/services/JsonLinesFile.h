@@ -15,10 +15,6 @@
 // - a symbolic link or anything else but a regular file at the path is refused with a logged error and never
 //   written through (the lines stay buffered, bounded as above).
 
-#ifndef ZEDAVAVO_INSIDE_ENGINE_SERVICES
-#error "engine/services/JsonLinesFile.h is private to engine/services"
-#endif
-
 #include <cstdint>
 #include <deque>
 #include <filesystem>
