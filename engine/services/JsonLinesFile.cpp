@@ -19,15 +19,15 @@
 namespace engine {
 
 JsonLinesFile::JsonLinesFile(std::filesystem::path file) : file_(std::move(file)) {
-    pauseHook_ = Application::AddPauseHook([this](bool paused) {
+    onPause_ = Application::AddPauseListener([this](bool paused) {
         if (paused) Flush();
     });
-    quitHook_ = Application::AddQuitHook([this] { Flush(); });
+    onQuit_ = Application::AddQuitListener([this] { Flush(); });
 }
 
 JsonLinesFile::~JsonLinesFile() {
-    Application::RemoveHook(pauseHook_);
-    Application::RemoveHook(quitHook_);
+    onPause_.Disconnect();
+    onQuit_.Disconnect();
     Flush();
 }
 

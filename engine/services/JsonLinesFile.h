@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScopedConnection.h"
+
 namespace engine {
 
 class JsonLinesFile {
@@ -31,8 +33,8 @@ class JsonLinesFile {
   private:
     std::filesystem::path file_;
     std::vector<std::string> lines_;
-    int pauseHook_;
-    int quitHook_;
+    ScopedConnection onPause_;
+    ScopedConnection onQuit_;
 };
 
 }  // namespace engine
