@@ -14,7 +14,7 @@
 
 namespace app {
 
-void InstallPlatformServices(const std::filesystem::path& dataDirectory) {
+void InstallPlatformServices(const std::filesystem::path& dataDirectory, engine::Loop& loop) {
 #ifdef __ANDROID__
     engine::Vibrator::Use(engine::MakeAndroidVibrator());
 #else
@@ -27,8 +27,8 @@ void InstallPlatformServices(const std::filesystem::path& dataDirectory) {
         return;
     }
     engine::Prefs::Use(std::make_unique<engine::SqlitePrefs>(dataDirectory / "prefs.sqlite3"));
-    engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl"));
-    engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl"));
+    engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl", &loop));
+    engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl", &loop));
 }
 
 void ShutDownPlatformServices() {

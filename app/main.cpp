@@ -22,7 +22,7 @@ int main() {
     if (!platform.Open()) return 1;
     const auto ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
     if (!ui) return 1;
-    app::InstallPlatformServices(engine::DataDirectory::Path());
+    app::InstallPlatformServices(engine::DataDirectory::Path(), platform.loop());
 
     engine::SdlGlWindow& window = platform.window();
     const auto screen = [&window] {
