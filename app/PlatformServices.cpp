@@ -1,5 +1,7 @@
 #include "app/PlatformServices.h"
 
+#include <SDL.h>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefs.h"
@@ -24,6 +26,13 @@ void InstallPlatformServices(const std::filesystem::path& dataDirectory) {
     engine::Prefs::Use(std::make_unique<engine::SqlitePrefs>(dataDirectory / "prefs.sqlite3"));
     engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl"));
     engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl"));
+}
+
+void SayAlreadyRunning(const std::filesystem::path& dataDirectory) {
+    const std::string message = "Zedavavo is already running on this computer (its data directory " +
+                                dataDirectory.string() + " is in use). Close the other copy and start again.";
+    engine::Log::Error("{0}", message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zedavavo", message.c_str(), nullptr);
 }
 
 void ShutDownPlatformServices() {
