@@ -1,8 +1,12 @@
 #include "app/PlatformServices.h"
 
-#include <SDL.h>
-
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/MessageBox.h"
+#ifdef __ANDROID__
+#include "engine/platform/sdl/AndroidVibrator.h"
+#else
+#include "engine/platform/sdl/ControllerRumbleVibrator.h"
+#endif
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/services/Analytics.h"
@@ -11,7 +15,7 @@
 
 namespace app {
 
-void InstallPlatformServices(const std::filesystem::path& dataDirectory) {
+void InstallPlatformServices(const std::filesystem::path& dataDirectory, engine::Loop& loop) {
 #ifdef __ANDROID__
     engine::Vibrator::Use(engine::MakeAndroidVibrator());
 #else
@@ -24,15 +28,14 @@ void InstallPlatformServices(const std::filesystem::path& dataDirectory) {
         return;
     }
     engine::Prefs::Use(std::make_unique<engine::SqlitePrefs>(dataDirectory / "prefs.sqlite3"));
-    engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl"));
-    engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl"));
+    engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl", &loop));
+    engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl", &loop));
 }
 
 void SayAlreadyRunning(const std::filesystem::path& dataDirectory) {
     const std::string message = "Zedavavo is already running on this computer (its data directory " +
                                 dataDirectory.string() + " is in use). Close the other copy and start again.";
-    engine::Log::Error("{0}", message);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zedavavo", message.c_str(), nullptr);
+    engine::MessageBox::ShowError("Zedavavo", message);
 }
 
 void ShutDownPlatformServices() {
