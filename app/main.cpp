@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/AudioDevice.h"
 #include "engine/platform/sdl/DataDirectory.h"
+#include "engine/platform/sdl/DataDirectoryLock.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GlUiRenderer.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -18,11 +19,17 @@
 
 int main() {
     engine::Log::Info("Zedavavo {0}", engine::Application::version());
+    const std::string dataDirectory = engine::DataDirectory::Path();
+    const engine::DataDirectoryLock dataLock(dataDirectory);
+    if (dataLock.heldElsewhere()) {
+        app::SayAlreadyRunning(dataDirectory);
+        return 1;
+    }
     engine::SdlPlatform platform;
     if (!platform.Open()) return 1;
     const auto ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
     if (!ui) return 1;
-    app::InstallPlatformServices(engine::DataDirectory::Path(), platform.loop());
+    app::InstallPlatformServices(dataDirectory, platform.loop());
 
     engine::SdlGlWindow& window = platform.window();
     const auto screen = [&window] {
