@@ -1,5 +1,6 @@
 #include "content/levels/LevelLooks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -14,6 +15,8 @@ namespace {
 using engine::Color;
 using engine::Material;
 using engine::ShaderKind;
+
+constexpr float kRingSpacing = 12.0f;
 
 std::shared_ptr<Material> Lit(const char* name, const Color& color, const Color& emission) {
     auto m = std::make_shared<Material>(ShaderKind::Standard, name);
@@ -59,10 +62,13 @@ std::shared_ptr<engine::Mesh> LevelLooks::TubeSegment(float length, float radius
     mesh = engine::MeshBuilder::Tube(radius, radius + 0.4f, length, 360.0f, 48);
     const auto ring = engine::MeshBuilder::Torus(radius - 0.04f, 0.08f, 48, 6);
     const auto stripe = engine::MeshBuilder::Box({0.12f, 0.04f, length});
-    std::vector<std::pair<std::shared_ptr<engine::Mesh>, engine::Matrix4>> trim = {
-        {ring, Pose({0.0f, 0.0f, length * 0.5f}, engine::kIdentityRotation)},
-        {ring, Pose({0.0f, 0.0f, -length * 0.5f}, engine::kIdentityRotation)},
-    };
+    // Glowing rings about every 12 units, one at each end, and four stripes along the wall.
+    std::vector<std::pair<std::shared_ptr<engine::Mesh>, engine::Matrix4>> trim;
+    const int gaps = std::max(1, static_cast<int>(std::lround(length / kRingSpacing)));
+    for (int i = 0; i <= gaps; ++i) {
+        const float z = length * (0.5f - static_cast<float>(i) / static_cast<float>(gaps));
+        trim.push_back({ring, Pose({0.0f, 0.0f, z}, engine::kIdentityRotation)});
+    }
     for (int i = 0; i < 4; ++i) {
         const float angle = 45.0f + 90.0f * static_cast<float>(i);
         trim.push_back({stripe, Pose(TubePoint(0.0f, angle, radius - 0.02f), TubeRoll(angle))});

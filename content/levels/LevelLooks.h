@@ -29,8 +29,8 @@ class LevelLooks {
     std::shared_ptr<engine::Mesh> coinBody;
     std::shared_ptr<engine::Mesh> lampBody;
 
-    // A tube segment of that length and radius: sub-mesh 0 the wall, 1 the trim (rings at both ends and
-    // four stripes along it). Shared between segments of the same size.
+    // A tube segment of that length and radius: sub-mesh 0 the wall, 1 the trim (rings around the wall every
+    // 12 units or so and four stripes along it). Shared between segments of the same size.
     std::shared_ptr<engine::Mesh> TubeSegment(float length, float radius);
     // A lit material of one colour for decorations, shared per colour.
     std::shared_ptr<engine::Material> Painted(const engine::Color& color);

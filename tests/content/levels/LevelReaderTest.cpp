@@ -3,8 +3,11 @@
 
 #include "content/levels/LevelReader.h"
 
+#include "content/levels/LevelCatalogue.h"
+
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -88,6 +91,20 @@ TEST(LevelReaderTest, AGoodFileReadsWithItsValuesAndDefaults) {
     EXPECT_EQ(level.neons[0].lamps, 4);
     EXPECT_FLOAT_EQ(level.neons[0].durationEnable, 0.3f);
     EXPECT_EQ(level.decorations[1].kind, content::DecorationKind::Ring);
+}
+
+TEST(LevelReaderTest, TheReadmesExampleLevelReads) {
+    std::ifstream in(content::LevelDirectory() + "/../../README.md");
+    const std::string readme(std::istreambuf_iterator<char>(in), {});
+    const std::size_t section = readme.find("## Levels");
+    ASSERT_NE(section, std::string::npos);
+    const std::size_t start = readme.find("```json\n", section);
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = readme.find("```", start + 8);
+    const content::LevelReadResult read =
+        content::ReadLevelText(readme.substr(start + 8, end - start - 8), "README.md");
+    ASSERT_TRUE(read.level) << read.error;
+    EXPECT_EQ(read.level->obstacles.size(), 2u);
 }
 
 // The good level changed by `edit` (a JSON pointer and the value to put there; a null value removes it).
@@ -183,6 +200,12 @@ TEST(LevelReaderTest, UnreadableAndOversizedFilesAreRefused) {
     const content::LevelReadResult big = content::ReadLevelText(huge, "big.json");
     EXPECT_FALSE(big.level);
     EXPECT_EQ(big.error, "big.json at \"\": expected a file of at most 1048576 bytes, found 1048577 bytes");
+
+    // Nesting as deep as a file of the largest size allows is read and dropped without running out of stack.
+    const std::size_t depth = content::kMaxLevelFileBytes / 2;
+    const content::LevelReadResult deep =
+        content::ReadLevelText(std::string(depth, '[') + std::string(depth, ']'), "deep.json");
+    EXPECT_EQ(deep.error, "deep.json at \"\": expected an object (a level), found an array of 1");
 }
 
 }  // namespace
