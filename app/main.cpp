@@ -1,13 +1,11 @@
 // zedavavo: the game in a desktop window. The window opens at once and the first frame shows the splash;
 // the mouse is the finger. Closing the window quits and saves; minimising it pauses and saves.
 
-#include <SDL.h>
-
 #include "app/PlatformServices.h"
 #include "content/GameScene.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/AudioDevice.h"
 #include "engine/platform/sdl/DataDirectory.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GlUiRenderer.h"
@@ -16,9 +14,9 @@ int main() {
     engine::Log::Info("Zedavavo {0}", engine::Application::version());
     engine::SdlPlatform platform;
     if (!platform.Open()) return 1;
-    const auto ui = engine::CreateGlUiRenderer(&SDL_GL_GetProcAddress);
+    const auto ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
     if (!ui) return 1;
-    app::InstallPlatformServices(engine::DataDirectory::Path());
+    app::InstallPlatformServices(engine::DataDirectory::Path(), platform.loop());
     engine::AudioDevice::OpenOrFallBack();  // silent, with a warning, when no audio device opens
 
     engine::SdlGlWindow& window = platform.window();

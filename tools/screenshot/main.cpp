@@ -3,8 +3,6 @@
 // The scene runs at 60 frames per second of virtual time up to --time, then the frame is saved. --ui draws
 // the UI demo screen over it.
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +11,7 @@
 #include "content/DemoScene.h"
 #include "content/UiDemoScreen.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlGlWindow.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlUiRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -23,7 +22,6 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     engine::HeadlessPlatform::Options options;
     options.render = true;
     float seconds = 3.0f;
@@ -52,7 +50,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::UiRenderer> ui;
     if (withUi) {
-        ui = engine::CreateGlUiRenderer(&SDL_GL_GetProcAddress);
+        ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
         if (!ui) return 1;
         const engine::Vector2 screen{static_cast<float>(options.width), static_cast<float>(options.height)};
         ui->Install(headless.loop(), [screen] { return screen; });
