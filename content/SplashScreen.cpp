@@ -13,13 +13,15 @@ using engine::Color;
 using engine::RectTransform;
 
 const Color kNight{0.03f, 0.02f, 0.09f, 1.0f};
-const Color kGlow{0.55f, 0.2f, 1.0f, 0.35f};
+const Color kGlow{0.55f, 0.2f, 1.0f, 0.14f};
 const Color kCyan{0.2f, 0.95f, 1.0f, 1.0f};
 const Color kMagenta{1.0f, 0.25f, 0.75f, 1.0f};
 const Color kTrack{1.0f, 1.0f, 1.0f, 0.12f};
 
 void Title(engine::UiFactory& ui, RectTransform& container) {
-    ui.CreateImage("Glow", container, "circle", kGlow, {0, 260}, {1100, 1100}).raycastTarget = false;
+    // A soft glow behind the title: discs of one faint colour, each smaller one adding to the light.
+    for (float size : {1200.0f, 900.0f, 640.0f, 420.0f})
+        ui.CreateImage("Glow", container, "circle", kGlow, {0, 300}, {size, size}).raycastTarget = false;
     engine::Text& title = ui.CreateText("Title", container, "<b>ZEDAVAVO</b>", 170, {0, 300}, {1040, 240});
     title.SetColor(kCyan);
     title.SetOutline({0.05f, 0.0f, 0.2f, 1.0f}, 6);
@@ -42,7 +44,8 @@ game::PromoPanelController& BuildSplash(engine::UiFactory& ui, RectTransform& ca
     container.rectTransform().Stretch();
     Title(ui, container.rectTransform());
 
-    engine::Slider& bar = ui.CreateSlider("LoadingBar", container.rectTransform(), kMagenta, {0, -620}, {760, 56});
+    engine::Slider& bar =
+        ui.CreateSlider("LoadingBar", container.rectTransform(), kMagenta, {0, -620}, {760, 56});
     bar.SetDisplayOnly();
     if (auto* track = bar.GetComponent<engine::Image>()) track->SetColor(kTrack);
     engine::Text& version = ui.CreateText("Version", container.rectTransform(), "", 40, {0, -860}, {600, 70});
