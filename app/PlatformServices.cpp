@@ -1,6 +1,11 @@
 #include "app/PlatformServices.h"
 
 #include "engine/core/Log.h"
+#ifdef __ANDROID__
+#include "engine/platform/sdl/AndroidVibrator.h"
+#else
+#include "engine/platform/sdl/ControllerRumbleVibrator.h"
+#endif
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/services/Analytics.h"
@@ -9,7 +14,7 @@
 
 namespace app {
 
-void InstallPlatformServices(const std::filesystem::path& dataDirectory) {
+void InstallPlatformServices(const std::filesystem::path& dataDirectory, engine::Loop& loop) {
 #ifdef __ANDROID__
     engine::Vibrator::Use(engine::MakeAndroidVibrator());
 #else
@@ -22,8 +27,8 @@ void InstallPlatformServices(const std::filesystem::path& dataDirectory) {
         return;
     }
     engine::Prefs::Use(std::make_unique<engine::SqlitePrefs>(dataDirectory / "prefs.sqlite3"));
-    engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl"));
-    engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl"));
+    engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl", &loop));
+    engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl", &loop));
 }
 
 void ShutDownPlatformServices() {

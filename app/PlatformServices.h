@@ -4,11 +4,16 @@
 
 #include <filesystem>
 
+namespace engine {
+class Loop;
+}
+
 namespace app {
 
-// Installs every backend; files go under `dataDirectory`. With an empty directory the preferences stay in
-// memory and analytics go nowhere, with a warning: the game still runs.
-void InstallPlatformServices(const std::filesystem::path& dataDirectory);
+// Installs every backend; files go under `dataDirectory`, and the analytics files flush on `loop`'s clock
+// too. With an empty directory the preferences stay in memory and analytics go nowhere, with a warning: the
+// game still runs.
+void InstallPlatformServices(const std::filesystem::path& dataDirectory, engine::Loop& loop);
 
 // Writes what is buffered and closes the files (after the quit notice).
 void ShutDownPlatformServices();

@@ -1,15 +1,13 @@
 // zedavavo: the game in a desktop window. Until the game's own scene exists it shows the render demo with
 // the UI demo screen over it (the mouse is the finger: buttons, toggles, the slider and the list respond).
 
-#include <SDL.h>
-
 #include "app/PlatformServices.h"
 #include "content/DemoScene.h"
 #include "content/SoundCatalogue.h"
 #include "content/UiDemoScreen.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/AudioDevice.h"
 #include "engine/platform/sdl/DataDirectory.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GlUiRenderer.h"
@@ -22,9 +20,9 @@ int main() {
     engine::Log::Info("Zedavavo {0}", engine::Application::version());
     engine::SdlPlatform platform;
     if (!platform.Open()) return 1;
-    const auto ui = engine::CreateGlUiRenderer(&SDL_GL_GetProcAddress);
+    const auto ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
     if (!ui) return 1;
-    app::InstallPlatformServices(engine::DataDirectory::Path());
+    app::InstallPlatformServices(engine::DataDirectory::Path(), platform.loop());
 
     engine::SdlGlWindow& window = platform.window();
     const auto screen = [&window] {

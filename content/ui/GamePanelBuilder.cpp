@@ -15,7 +15,7 @@ using engine::RectTransform;
 
 game::GamePanelController& BuildGamePanel(PanelKit& kit, RectTransform& parent, const SceneAssets& assets) {
     engine::UiFactory& ui = kit.factory();
-    RectTransform& root = kit.Layer("Game Panel", parent);
+    RectTransform& root = kit.Layer("GamePanel", parent);
     root.gameObject().SetActive(false);
     RectTransform& container = kit.Layer("Container", root);
     container.gameObject().SetActive(false);

@@ -17,11 +17,11 @@ using engine::RectTransform;
 namespace {
 
 engine::Toggle& SettingRow(PanelKit& kit, RectTransform& card, const char* icon, const char* label, float y) {
-    engine::Image& badge = kit.factory().CreateImage(std::string(label) + " Icon", card, "circle",
+    engine::Image& badge = kit.factory().CreateImage(std::string(label) + "Icon", card, "circle",
                                                      PanelKit::kBlue, {-270, y}, {120, 120});
     badge.raycastTarget = false;
     kit.Picture("Icon", badge.rectTransform(), icon, Color::White(), {0, 0}, {80, 80});
-    engine::Text& text = kit.Label(std::string(label) + " Label", card, std::string("<b>") + label + "</b>",
+    engine::Text& text = kit.Label(std::string(label) + "Label", card, std::string("<b>") + label + "</b>",
                                    56, {-20, y}, {340, 100});
     text.SetAlignment(engine::TextAnchor::MiddleLeft);
     text.rectTransform().SetPivot({0.0f, 0.5f});
@@ -36,7 +36,7 @@ engine::Toggle& SettingRow(PanelKit& kit, RectTransform& card, const char* icon,
 game::InfoBarController& BuildInfoBar(PanelKit& kit, RectTransform& parent, const SceneAssets& assets,
                                       RectTransform& coinTarget) {
     engine::UiFactory& ui = kit.factory();
-    RectTransform& root = kit.Layer("Info Bar", parent);
+    RectTransform& root = kit.Layer("InfoBar", parent);
     root.gameObject().SetActive(false);
     auto& bar = root.gameObject().AddComponent<game::InfoBarController>();
 
@@ -66,7 +66,7 @@ game::InfoBarController& BuildInfoBar(PanelKit& kit, RectTransform& parent, cons
     bar.closeSettingsButton = &kit.IconButton("Close", c, "close", PanelKit::kPink, {350, 370}, 120);
 
     // The flying coins cross every screen, so their layer is drawn last.
-    RectTransform& flight = kit.Layer("Coin Flight", parent);
+    RectTransform& flight = kit.Layer("CoinFlight", parent);
 
     bar.playerStorageSO = assets.playerStorage;
     bar.gameStorageSO = assets.gameStorage;
@@ -76,10 +76,10 @@ game::InfoBarController& BuildInfoBar(PanelKit& kit, RectTransform& parent, cons
     bar.settingsContainer = &c;
     bar.backgroundImage = &dim;
     bar.animPrefab =
-        engine::Prefab("Flying Coin", [](engine::Scene& scene, engine::Transform* p) -> engine::GameObject& {
+        engine::Prefab("FlyingCoin", [](engine::Scene& scene, engine::Transform* p) -> engine::GameObject& {
             PanelKit coinKit(scene);
             return coinKit
-                .Picture("Flying Coin", *RectTransform::As(*p), "coin", Color::White(), {0, 0}, {96, 96})
+                .Picture("FlyingCoin", *RectTransform::As(*p), "coin", Color::White(), {0, 0}, {96, 96})
                 .gameObject();
         });
     bar.animContainer = &flight;

@@ -40,32 +40,32 @@ RectTransform& TopAnchored(RectTransform& rect) {
 
 game::MainPanelController& BuildMainPanel(PanelKit& kit, RectTransform& parent, const SceneAssets& assets) {
     engine::UiFactory& ui = kit.factory();
-    RectTransform& root = kit.Layer("Main Panel", parent);
+    RectTransform& root = kit.Layer("MainPanel", parent);
     root.gameObject().SetActive(false);
     RectTransform& container = kit.Layer("Container", root);
     container.gameObject().SetActive(false);
 
     // The play area: everything between the world strip and the store button.
-    engine::Image& playArea = ui.CreateImage("Play Area", container, "", Color::Clear(), {0, 0}, {0, 0});
+    engine::Image& playArea = ui.CreateImage("PlayArea", container, "", Color::Clear(), {0, 0}, {0, 0});
     playArea.rectTransform().Stretch();
     playArea.rectTransform().SetAnchors({0, 0}, {1, 1});
     playArea.rectTransform().SetSizeDelta({0, -1060});
     playArea.rectTransform().SetAnchoredPosition({0, -100});
     auto& trigger = playArea.gameObject().AddComponent<engine::EventTrigger>();
-    engine::Text& tap = kit.Title("Tap To Play", container, "TAP TO PLAY", 96, {0, -280}, {900, 140});
+    engine::Text& tap = kit.Title("TapToPlay", container, "TAP TO PLAY", 96, {0, -280}, {900, 140});
     engine::DoScale(tap.rectTransform(), {1.08f, 1.08f, 1.0f}, 0.6f).SetLoops(-1, engine::LoopType::Yoyo);
     kit.Picture("Hand", container, "tutorial_hand", Color::White(), {110, -420}, {170, 170});
 
     // The world strip: this world, the level bar, the next world; the prize floats over the bar's end.
     engine::Image& strip =
-        ui.CreateImage("World Strip", container, "panel", PanelKit::kNavy, {0, -200}, {1000, 360});
+        ui.CreateImage("WorldStrip", container, "panel", PanelKit::kNavy, {0, -200}, {1000, 360});
     RectTransform& s = TopAnchored(strip.rectTransform());
     s.SetPivot({0.5f, 1.0f});
     strip.raycastTarget = false;
-    engine::Image& current = kit.Picture("Current World", s, "", Color::White(), {-385, -40}, {190, 190});
-    engine::Image& next = kit.Picture("Next World", s, "", {1, 1, 1, 0.8f}, {385, -40}, {160, 160});
+    engine::Image& current = kit.Picture("CurrentWorld", s, "", Color::White(), {-385, -40}, {190, 190});
+    engine::Image& next = kit.Picture("NextWorld", s, "", {1, 1, 1, 0.8f}, {385, -40}, {160, 160});
 
-    RectTransform& bar = ui.CreateRect("Level Bar", s, {0, -70}, {560, 120});
+    RectTransform& bar = ui.CreateRect("LevelBar", s, {0, -70}, {560, 120});
     auto& row = bar.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     const int marks = MarkCount(*assets.gameStorage);
     const float spacing = marks > 12 ? 6.0f : 12.0f;
@@ -90,11 +90,11 @@ game::MainPanelController& BuildMainPanel(PanelKit& kit, RectTransform& parent, 
 
     // The store button at the bottom, with the new marker on its corner.
     engine::Button& store =
-        kit.IconButton("Store Button", container, "board_fourth", PanelKit::kBlue, {0, 0}, 240);
+        kit.IconButton("StoreButton", container, "board_fourth", PanelKit::kBlue, {0, 0}, 240);
     RectTransform& b = store.rectTransform();
     b.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     b.SetAnchoredPosition({0, 260});
-    kit.Title("Store Label", b, "BOARDS", 46, {0, -160}, {320, 70});
+    kit.Title("StoreLabel", b, "BOARDS", 46, {0, -160}, {320, 70});
     engine::Image& badge = kit.Picture("New", b, "badge_new", Color::White(), {100, 100}, {110, 110});
 
     panel.playerStorageSO = assets.playerStorage;

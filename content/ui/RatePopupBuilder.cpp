@@ -12,7 +12,7 @@ namespace content {
 using engine::RectTransform;
 
 game::RatePopupController& BuildRatePopup(PanelKit& kit, RectTransform& parent, const SceneAssets& assets) {
-    RectTransform& root = kit.Layer("Rate Popup", parent);
+    RectTransform& root = kit.Layer("RatePopup", parent);
     root.gameObject().SetActive(false);
     RectTransform& container = kit.Layer("Container", root);
     container.gameObject().SetActive(false);
@@ -32,7 +32,7 @@ game::RatePopupController& BuildRatePopup(PanelKit& kit, RectTransform& parent, 
     auto& popup = root.gameObject().AddComponent<game::RatePopupController>();
     popup.goodButton = &kit.WordButton("Rate", c, "RATE NOW", PanelKit::kGreen, {0, -170}, {600, 160});
     popup.notGoodButton =
-        &kit.WordButton("Not Good", c, "NOT REALLY", PanelKit::kGrey, {0, -340}, {480, 120});
+        &kit.WordButton("NotGood", c, "NOT REALLY", PanelKit::kGrey, {0, -340}, {480, 120});
     popup.closeButton = &kit.IconButton("Close", c, "close", PanelKit::kPink, {380, 430}, 110);
     popup.panelContainer = &container;
     popup.playerStorageSO = assets.playerStorage;

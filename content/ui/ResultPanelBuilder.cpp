@@ -19,7 +19,7 @@ namespace {
 
 // The offer of a newly unlocked board, over the result card; starts hidden.
 RectTransform& NewItemPopup(PanelKit& kit, RectTransform& parent, game::ResultPanelController& panel) {
-    RectTransform& popup = kit.Layer("New Item", parent);
+    RectTransform& popup = kit.Layer("NewItem", parent);
     kit.Backdrop("Dim", popup);
     engine::Image& card = kit.Card("Card", popup, {0, 40}, {860, 900}, PanelKit::kGold);
     RectTransform& c = card.rectTransform();
@@ -38,7 +38,7 @@ RectTransform& NewItemPopup(PanelKit& kit, RectTransform& parent, game::ResultPa
 game::ResultPanelController& BuildResultPanel(PanelKit& kit, RectTransform& parent,
                                               const SceneAssets& assets) {
     engine::UiFactory& ui = kit.factory();
-    RectTransform& root = kit.Layer("Result Panel", parent);
+    RectTransform& root = kit.Layer("ResultPanel", parent);
     root.gameObject().SetActive(false);
     auto& panel = root.gameObject().AddComponent<game::ResultPanelController>();
     RectTransform& container = kit.Layer("Container", root);
@@ -55,7 +55,7 @@ game::ResultPanelController& BuildResultPanel(PanelKit& kit, RectTransform& pare
     panel.levelText->SetBold(true);
 
     // The picture with its celebration behind it.
-    RectTransform& celebration = ui.CreateRect("Win Particles", c, {0, 190}, {560, 560});
+    RectTransform& celebration = ui.CreateRect("WinParticles", c, {0, 190}, {560, 560});
     kit.Picture("Rays", celebration, "rays", PanelKit::kGold.WithAlpha(0.8f), {0, 0}, {560, 560});
     for (const auto& [x, y, size] : {std::tuple{-220.0f, 170.0f, 70.0f},
                                      {230.0f, 120.0f, 56.0f},
@@ -75,14 +75,14 @@ game::ResultPanelController& BuildResultPanel(PanelKit& kit, RectTransform& pare
     // The bar towards the next board: the board's dark silhouette, filled in colour from the left.
     kit.Label("Caption", c, "<b>NEXT BOARD</b>", 44, {0, -160}, {600, 60}).SetColor(PanelKit::kGrey);
     panel.progressBackgoround =
-        &kit.Picture("Board Back", c, "board_first", {0.18f, 0.20f, 0.32f, 0.55f}, {0, -300}, {400, 250});
-    panel.progressImage = &kit.Picture("Board Fill", c, "board_first", Color::White(), {0, -300}, {400, 250});
+        &kit.Picture("BoardBack", c, "board_first", {0.18f, 0.20f, 0.32f, 0.55f}, {0, -300}, {400, 250});
+    panel.progressImage = &kit.Picture("BoardFill", c, "board_first", Color::White(), {0, -300}, {400, 250});
     panel.progressImage->SetType(engine::Image::Type::Filled);
     panel.progressImage->SetFillMethod(engine::Image::FillMethod::Horizontal);
     panel.progressImage->SetFillAmount(0.0f);
     panel.progressText = &kit.Title("Percent", c, "0%", 64, {240, -240}, {200, 90});
 
-    panel.backButton = &kit.WordButton("Back", c, "CONTINUE", PanelKit::kGreen, {0, -560}, {620, 160});
+    panel.backButton = &kit.WordButton("BackButton", c, "CONTINUE", PanelKit::kGreen, {0, -560}, {620, 160});
     panel.containerNewItem = &NewItemPopup(kit, container, panel);
 
     panel.gameStorageSO = assets.gameStorage;

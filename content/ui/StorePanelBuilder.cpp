@@ -26,7 +26,7 @@ engine::GameObject& BuildBoardCell(engine::Scene& scene, engine::Transform* pare
                                    const SceneAssets& assets) {
     PanelKit kit(scene);
     engine::UiFactory& ui = kit.factory();
-    engine::Image& card = ui.CreateImage("Board Cell", *RectTransform::As(*parent), "panel", PanelKit::kCard,
+    engine::Image& card = ui.CreateImage("BoardCell", *RectTransform::As(*parent), "panel", PanelKit::kCard,
                                          {0, 0}, kCellSize);
     card.gameObject().AddComponent<engine::LayoutElement>().SetPreferredSize(kCellSize);
     RectTransform& c = card.rectTransform();
@@ -40,7 +40,7 @@ engine::GameObject& BuildBoardCell(engine::Scene& scene, engine::Transform* pare
     kit.Picture("Lock", closed, "lock", Color::White(), {0, 30}, {110, 110});
     kit.Title("Caption", closed, "LOCKED", 34, {0, -100}, {170, 50});
 
-    RectTransform& progress = kit.Layer("In Progress", c);
+    RectTransform& progress = kit.Layer("InProgress", c);
     view.inProgressImage =
         &kit.Picture("Board", progress, "", {0.25f, 0.27f, 0.40f, 0.8f}, {0, 50}, {170, 106});
     view.inProgressSlider = &ui.CreateSlider("Progress", progress, PanelKit::kGold, {0, -60}, {150, 28});
@@ -68,7 +68,7 @@ engine::GameObject& BuildBoardCell(engine::Scene& scene, engine::Transform* pare
 
 game::StorePanelController& BuildStorePanel(PanelKit& kit, RectTransform& parent, const SceneAssets& assets) {
     engine::UiFactory& ui = kit.factory();
-    RectTransform& root = kit.Layer("Store Panel", parent);
+    RectTransform& root = kit.Layer("StorePanel", parent);
     root.gameObject().SetActive(false);
     RectTransform& container = kit.Layer("Container", root);
     container.gameObject().SetActive(false);

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "engine/services/Reachability.h"
-#include "engine/services/UrlOpener.h"
 
 namespace engine {
 
@@ -36,14 +34,6 @@ Hooks& State() {
 const std::string& Application::version() {
     static const std::string text = ZEDAVAVO_VERSION;
     return text;
-}
-
-bool Application::OpenURL(const std::string& url) {
-    return UrlOpener::Get().Open(url);
-}
-
-NetworkReachability Application::internetReachability() {
-    return Reachability::Get().Current();
 }
 
 void Application::NotifyPause(bool paused) {

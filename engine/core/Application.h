@@ -1,7 +1,6 @@
 #pragma once
-// Application: the app's version, opening URLs, network reachability, and the pause / quit notices that the
-// platform layer delivers. Pause and quit reach the components of every live scene and any service hooks
-// (analytics flushes its buffer there).
+// Application: the app's version, and the pause / quit notices that the platform layer delivers. Pause and
+// quit reach the components of every live scene and any service hooks (analytics flushes its buffer there).
 
 #include <functional>
 #include <string>
@@ -10,16 +9,10 @@ namespace engine {
 
 class Scene;
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
-
 class Application {
   public:
     // The project version from the build ("0.1.0").
     static const std::string& version();
-
-    // Asks the URL opener service to open `url`; false when it could not.
-    static bool OpenURL(const std::string& url);
-    static NetworkReachability internetReachability();
 
     // Delivered by the platform layer: OnApplicationPause(paused) on components, then the hooks.
     static void NotifyPause(bool paused);

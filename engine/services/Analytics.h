@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Loop;
+
 // A parameter value keeps its type: text, or a boolean ("connection").
 using AnalyticsValue = std::variant<std::string, bool>;
 using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
@@ -84,10 +86,13 @@ class RecordingAttribution final : public AttributionBackend {
 
 // Desktop backends: events are buffered in memory and appended as JSON lines (UTC time, event name,
 // parameters with their types) to a file readable by its user only — analytics.jsonl / attribution.jsonl in
-// the data directory. Buffers are written on a send-at-once request, when the app pauses or quits, and on
-// destruction.
-std::unique_ptr<AnalyticsBackend> MakeJsonLinesAnalytics(const std::filesystem::path& file);
-std::unique_ptr<AttributionBackend> MakeJsonLinesAttribution(const std::filesystem::path& file);
+// the data directory. Buffers are written on a send-at-once request, when the app pauses or quits, on
+// destruction and, given the frame loop (which must outlive the backend), within a few seconds of an event.
+// Bounds, rotation and the refusal of symbolic links: engine/services/JsonLinesFile.h.
+std::unique_ptr<AnalyticsBackend> MakeJsonLinesAnalytics(const std::filesystem::path& file,
+                                                         Loop* loop = nullptr);
+std::unique_ptr<AttributionBackend> MakeJsonLinesAttribution(const std::filesystem::path& file,
+                                                             Loop* loop = nullptr);
 
 using Analytics = ServiceSlot<AnalyticsBackend, NullAnalytics>;
 using Attribution = ServiceSlot<AttributionBackend, NullAttribution>;

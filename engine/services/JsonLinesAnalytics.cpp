@@ -22,7 +22,7 @@ std::string Line(const std::string& name, Json parameters) {
 
 class JsonLinesAnalytics final : public AnalyticsBackend {
   public:
-    explicit JsonLinesAnalytics(const std::filesystem::path& file) : file_(file) {}
+    JsonLinesAnalytics(const std::filesystem::path& file, Loop* loop) : file_(file, loop) {}
     void ReportEvent(const std::string& name, const AnalyticsParameters& parameters) override {
         Json object = Json::object();
         for (const auto& [key, value] : parameters) {
@@ -38,7 +38,7 @@ class JsonLinesAnalytics final : public AnalyticsBackend {
 
 class JsonLinesAttribution final : public AttributionBackend {
   public:
-    explicit JsonLinesAttribution(const std::filesystem::path& file) : file_(file) {}
+    JsonLinesAttribution(const std::filesystem::path& file, Loop* loop) : file_(file, loop) {}
     void TrackEvent(const std::string& name, const AttributionParameters& parameters) override {
         Json object = Json::object();
         for (const auto& [key, value] : parameters) object[key] = value;
@@ -51,12 +51,12 @@ class JsonLinesAttribution final : public AttributionBackend {
 
 }  // namespace
 
-std::unique_ptr<AnalyticsBackend> MakeJsonLinesAnalytics(const std::filesystem::path& file) {
-    return std::make_unique<JsonLinesAnalytics>(file);
+std::unique_ptr<AnalyticsBackend> MakeJsonLinesAnalytics(const std::filesystem::path& file, Loop* loop) {
+    return std::make_unique<JsonLinesAnalytics>(file, loop);
 }
 
-std::unique_ptr<AttributionBackend> MakeJsonLinesAttribution(const std::filesystem::path& file) {
-    return std::make_unique<JsonLinesAttribution>(file);
+std::unique_ptr<AttributionBackend> MakeJsonLinesAttribution(const std::filesystem::path& file, Loop* loop) {
+    return std::make_unique<JsonLinesAttribution>(file, loop);
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@
 namespace game {
 
 void GamePanelController::Awake() {
-    Init();
+    IInterfacePanel::Awake();  // registers the panel
     HideReaction();
     ShowTutorial(false);
 }
@@ -41,7 +41,7 @@ void GamePanelController::OnDisable() {
 }
 
 void GamePanelController::Init() {
-    UIController::InterfacePanels.push_back(this);
+    UIController::InterfacePanels().emplace_back(*this);
 }
 
 void GamePanelController::Show() {

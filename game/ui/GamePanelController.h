@@ -28,7 +28,7 @@ namespace game {
 class DependencyContainer;
 class PlayerStorage;
 
-class GamePanelController : public engine::Component, public IInterfacePanel {
+class GamePanelController : public IInterfacePanel {
   public:
     // Start (spawn point) and finish (finish trigger): the progress bar spans the distance between them.
     static inline engine::Channel<engine::Transform&, engine::Transform&> SetPointsLevelsAction;

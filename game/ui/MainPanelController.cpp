@@ -36,7 +36,7 @@ World NextWorld(World world) {
 }  // namespace
 
 void MainPanelController::Awake() {
-    Init();
+    IInterfacePanel::Awake();  // registers the panel
     PrepareButtons();
     prizeImage->SetAnchoredPosition({0.0f, 50.5f});
     engine::DoAnchorPosY(*prizeImage, 80.0f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
@@ -45,7 +45,7 @@ void MainPanelController::Awake() {
 }
 
 void MainPanelController::Init() {
-    UIController::InterfacePanels.push_back(this);
+    UIController::InterfacePanels().emplace_back(*this);
 }
 
 void MainPanelController::PrepareButtons() {

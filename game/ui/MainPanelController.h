@@ -26,7 +26,7 @@ namespace game {
 class GameStorage;
 class PlayerStorage;
 
-class MainPanelController : public engine::Component, public IInterfacePanel {
+class MainPanelController : public IInterfacePanel {
   public:
     PlayerStorage* playerStorageSO = nullptr;
     GameStorage* gameStorageSO = nullptr;

@@ -1,7 +1,7 @@
 #include "game/ui/RatePopupController.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SoundManager.h"
 #include "game/profile/PlayerStorage.h"
@@ -10,12 +10,12 @@
 namespace game {
 
 void RatePopupController::Awake() {
-    Init();
+    IInterfacePanel::Awake();  // registers the panel
     PrepareButtons();
 }
 
 void RatePopupController::Init() {
-    UIController::InterfacePanels.push_back(this);
+    UIController::InterfacePanels().emplace_back(*this);
 }
 
 void RatePopupController::Show() {
@@ -37,7 +37,7 @@ void RatePopupController::PrepareButtons() {
         button->onClick.AddListener(*this, [this, answer, openStore] {
             playerStorageSO->TryRateUS(answer);
             SoundManager::PlaySomeSoundOnce.Raise(SoundType::ButtonClick);
-            if (openStore) engine::Application::OpenURL(StoreLink());
+            if (openStore) engine::UrlOpener::Get().Open(StoreLink());
             Hide();
         });
     };

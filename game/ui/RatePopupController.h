@@ -17,7 +17,7 @@ namespace game {
 
 class PlayerStorage;
 
-class RatePopupController : public engine::Component, public IInterfacePanel {
+class RatePopupController : public IInterfacePanel {
   public:
     game::UIPanelType uiPanelType = game::UIPanelType::PU_RateUs;
     engine::Transform* panelContainer = nullptr;

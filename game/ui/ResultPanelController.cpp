@@ -38,10 +38,6 @@ void Click() {
 
 }  // namespace
 
-void ResultPanelController::Awake() {
-    Init();
-}
-
 void ResultPanelController::OnEnable() {
     GameManager::LevelFinishAction.Subscribe(*this, &ResultPanelController::ShowResultPanel);
 }
@@ -51,7 +47,7 @@ void ResultPanelController::OnDisable() {
 }
 
 void ResultPanelController::Init() {
-    UIController::InterfacePanels.push_back(this);
+    UIController::InterfacePanels().emplace_back(*this);
 }
 
 void ResultPanelController::Show() {

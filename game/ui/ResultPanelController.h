@@ -31,7 +31,7 @@ class GameStorage;
 class PlayerStorage;
 class StoreStorage;
 
-class ResultPanelController : public engine::Component, public IInterfacePanel {
+class ResultPanelController : public IInterfacePanel {
   public:
     game::UIPanelType uiPanelType = game::UIPanelType::LevelResult;
     engine::Transform* panelContainer = nullptr;
@@ -71,7 +71,6 @@ class ResultPanelController : public engine::Component, public IInterfacePanel {
 
     BoardType RewardedBoard() const { return rewardedBoard; }
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

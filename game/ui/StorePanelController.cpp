@@ -31,7 +31,7 @@ void FlyCameraTo(const engine::Ref<engine::Transform>& anchor, std::function<voi
 }  // namespace
 
 void StorePanelController::Awake() {
-    Init();
+    IInterfacePanel::Awake();  // registers the panel
     buttonBack->onClick.AddListener(*this, [this] { Back(); });
     buttonBackRect = &buttonBack->rectTransform();
     defaultBoardsPosition = {0.0f, 400.0f};
@@ -47,7 +47,7 @@ void StorePanelController::OnDisable() {
 }
 
 void StorePanelController::Init() {
-    UIController::InterfacePanels.push_back(this);
+    UIController::InterfacePanels().emplace_back(*this);
 }
 
 BoardViewType StorePanelController::GetBoardViewType(BoardType boardType) const {

@@ -26,7 +26,7 @@ class DependencyContainer;
 class PlayerStorage;
 class StoreStorage;
 
-class StorePanelController : public engine::Component, public IInterfacePanel {
+class StorePanelController : public IInterfacePanel {
   public:
     // Rebuilds the board cells; true also scrolls the list back to its start.
     static inline engine::Channel<bool> RefreshBoardListAction;

@@ -19,40 +19,6 @@ namespace tools {
 
 namespace {
 
-// Shows the first panel of the type and hides the others, as the game's panel manager does.
-class PanelStandIn : public engine::Component {
-  public:
-    void ShowAlone(game::UIPanelType type) {
-        game::IInterfacePanel* shown = nullptr;
-        for (game::IInterfacePanel* p : game::UIController::InterfacePanels) {
-            if (p->UIPanelType() == type) {
-                shown = p;
-                p->Show();
-                break;
-            }
-        }
-        for (game::IInterfacePanel* p : game::UIController::InterfacePanels) {
-            if (p != shown && p->UIPanelType() != type) p->Hide();
-        }
-    }
-    void ShowAlong(game::UIPanelType type) {
-        for (game::IInterfacePanel* p : game::UIController::InterfacePanels) {
-            if (p->UIPanelType() == type) {
-                p->Show();
-                return;
-            }
-        }
-    }
-    void OnEnable() override {
-        game::UIController::ShowUIPanelAloneAction.Subscribe(*this, &PanelStandIn::ShowAlone);
-        game::UIController::ShowUIPanelAlongAction.Subscribe(*this, &PanelStandIn::ShowAlong);
-    }
-    void OnDisable() override {
-        game::UIController::ShowUIPanelAloneAction.Unsubscribe(*this, &PanelStandIn::ShowAlone);
-        game::UIController::ShowUIPanelAlongAction.Unsubscribe(*this, &PanelStandIn::ShowAlong);
-    }
-};
-
 std::vector<game::Level> Levels(int count) {
     return std::vector<game::Level>(static_cast<std::size_t>(count));
 }
@@ -82,7 +48,7 @@ ScreenPreview::ScreenPreview(engine::Scene& scene, engine::Vector2 screenSize) :
     }
     storeStorage_.SetBoards(std::move(boards));
 
-    scene.CreateGameObject("Panel Manager").AddComponent<PanelStandIn>();
+    scene.CreateGameObject("Panel Manager").AddComponent<game::UIController>();
     engine::UiFactory ui(scene);
     engine::Canvas& canvas = ui.CreateCanvas("Canvas", screenSize);
     const engine::Vector2 reference = engine::Canvas::kReferenceResolution;

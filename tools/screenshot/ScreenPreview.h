@@ -1,7 +1,7 @@
 #pragma once
 // The game's screens for a look without the rest of the game: the panels built as the game builds them,
 // with configuration assets of three worlds (10, 15 and 20 levels) and five boards, and a profile staged
-// for the screen asked for. A small stand-in for the panel manager shows one panel alone.
+// for the screen asked for, under the game's panel manager.
 
 #include <string>
 #include <vector>

@@ -4,8 +4,6 @@
 // the UI demo screen over it; --screen one of the game's screens, staged (see ScreenPreview), after which
 // the frames run for the time the screen needs to settle.
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "content/DemoScene.h"
 #include "content/UiDemoScreen.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlGlWindow.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlUiRenderer.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -26,7 +25,6 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     engine::HeadlessPlatform::Options options;
     options.render = true;
     float seconds = 3.0f;
@@ -59,7 +57,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::UiRenderer> ui;
     std::unique_ptr<tools::ScreenPreview> preview;
     if (withUi || !screen.empty()) {
-        ui = engine::CreateGlUiRenderer(&SDL_GL_GetProcAddress);
+        ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
         if (!ui) return 1;
         const engine::Vector2 size{static_cast<float>(options.width), static_cast<float>(options.height)};
         ui->Install(headless.loop(), [size] { return size; });

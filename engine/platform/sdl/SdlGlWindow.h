@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/gl/GlRenderDevice.h"
+#include "engine/render/gl/GlDevice.h"
 
 struct SDL_Window;
 
@@ -31,7 +31,9 @@ class SdlGlWindow {
     SdlGlWindow(const SdlGlWindow&) = delete;
     SdlGlWindow& operator=(const SdlGlWindow&) = delete;
 
-    GlRenderDevice& device() const { return *device_; }
+    GlDevice& device() const { return *device_; }
+    // SDL's GL loader, for GL code made on this window's context (the UI renderer).
+    static GlProcLoader glLoader();
     SDL_Window* window() const { return window_; }
     bool gles() const { return gles_; }
     // Whether swapping waits for the display (false when the driver refused vsync).
@@ -55,7 +57,7 @@ class SdlGlWindow {
     bool gles_ = true;
     bool vsync_ = false;
     int windowWidth_ = 0, windowHeight_ = 0;
-    std::unique_ptr<GlRenderDevice> device_;
+    std::unique_ptr<GlDevice> device_;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/services/UrlOpener.h"
+#include "engine/platform/sdl/SdlUrlOpener.h"
 
 namespace engine {
 

@@ -27,6 +27,10 @@ void Uniform(const gl::Api& api, const gl::GlProgram& p, const char* name, const
 
 }  // namespace
 
+std::unique_ptr<GlDevice> GlDevice::Create(GlProcLoader loader, bool gles, int width, int height) {
+    return GlRenderDevice::Create(loader, gles, width, height);
+}
+
 std::unique_ptr<GlRenderDevice> GlRenderDevice::Create(gl::ProcLoader loader, bool gles, int width,
                                                        int height) {
     gl::Api api;
