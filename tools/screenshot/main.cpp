@@ -1,8 +1,10 @@
 // zedavavo-shot: renders the demo scene offscreen (SDL's offscreen video driver) and writes a PNG.
-//   zedavavo-shot OUT.png [--size WxH] [--time SECONDS] [--no-bloom] [--ui] [--level FILE [--depth D]]
+//   zedavavo-shot OUT.png [--size WxH] [--time SECONDS] [--no-bloom] [--ui | --screen NAME]
+//                         [--level FILE [--depth D]]
 // The scene runs at 60 frames per second of virtual time up to --time, then the frame is saved. --ui draws
-// the UI demo screen over it. --level shows a level file instead of the demo, seen from behind the rider's
-// place at depth D (default: the spawn point), for authors.
+// the UI demo screen over it; --screen one of the game's screens, staged (see ScreenPreview), after which
+// the frames run for the time the screen needs to settle. --level shows a level file instead of the demo,
+// seen from behind the rider's place at depth D (default: the spawn point), for authors.
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +23,9 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlUiRenderer.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tweens.h"
+#include "tools/screenshot/ScreenPreview.h"
 
 namespace {
 
@@ -61,8 +65,8 @@ bool BuildLevelView(engine::Scene& scene, const std::string& file, float depth) 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr,
-                     "usage: %s OUT.png [--size WxH] [--time SECONDS] [--no-bloom] [--ui] [--level FILE "
-                     "[--depth D]]\n",
+                     "usage: %s OUT.png [--size WxH] [--time SECONDS] [--no-bloom] [--ui | --screen NAME] "
+                     "[--level FILE [--depth D]]\n",
                      argv[0]);
         return 2;
     }
@@ -73,6 +77,7 @@ int main(int argc, char** argv) {
     bool withUi = false;
     std::string levelFile;
     float depth = -1.0f;
+    std::string screen;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--size" && i + 1 < argc) {
@@ -87,6 +92,8 @@ int main(int argc, char** argv) {
             levelFile = argv[++i];
         } else if (arg == "--depth" && i + 1 < argc) {
             depth = std::strtof(argv[++i], nullptr);
+        } else if (arg == "--screen" && i + 1 < argc) {
+            screen = argv[++i];
         } else {
             std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
             return 2;
@@ -103,14 +110,26 @@ int main(int argc, char** argv) {
     engine::RenderSettings::current().bloom = bloom;
 
     std::unique_ptr<engine::UiRenderer> ui;
-    if (withUi) {
+    std::unique_ptr<tools::ScreenPreview> preview;
+    if (withUi || !screen.empty()) {
         ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
         if (!ui) return 1;
-        const engine::Vector2 screen{static_cast<float>(options.width), static_cast<float>(options.height)};
-        ui->Install(headless.loop(), [screen] { return screen; });
-        content::BuildUiDemoScreen(headless.scene(), screen);
+        const engine::Vector2 size{static_cast<float>(options.width), static_cast<float>(options.height)};
+        ui->Install(headless.loop(), [size] { return size; });
+        if (withUi) content::BuildUiDemoScreen(headless.scene(), size);
     }
     headless.RunFrames(static_cast<int>(seconds * 60.0f));
+    if (!screen.empty()) {
+        engine::TaskScheduler::Install(headless.loop());
+        preview = std::make_unique<tools::ScreenPreview>(headless.scene(),
+                                                         engine::Vector2(options.width, options.height));
+        headless.RunFrames(30);  // the panels' own creation animations end first
+        if (!preview->Stage(screen)) {
+            std::fprintf(stderr, "unknown screen %s\n", screen.c_str());
+            return 2;
+        }
+        headless.RunFrames(static_cast<int>(preview->SettleSeconds() * 60.0f));
+    }
     const bool saved = headless.graphics().SaveScreenshot(argv[1]);
     engine::Tweens::Reset();
     return saved ? 0 : 1;
