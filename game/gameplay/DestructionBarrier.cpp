@@ -47,7 +47,7 @@ void DestructionBarrier::Fire(engine::Collider& rider) {
     engine::Vector3 start = rider.transform().position();
     const PlayerController* player =
         dependencyContainerSO ? dependencyContainerSO->PlayerController.get() : nullptr;
-    if (player && player->ZedavavoTransform()) start = player->ZedavavoTransform()->position();
+    if (player && player->zedavavoTransform) start = player->zedavavoTransform->position();
     bulletTransform->SetPosition(start);
 
     const engine::Vector3 target = transform().position() - bulletPointOffset;

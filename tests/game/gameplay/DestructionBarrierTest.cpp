@@ -64,14 +64,21 @@ class DestructionBarrierTest : public gameplay_test::GameplayScene {
         return w;
     }
 
-    // The rider with its board half a unit below, published in the run state.
+    // The rider with its board half a unit below and a resting body; the rider publishes itself in the run
+    // state as it wakes.
     GameObject& RiderWithBoard(const Vector3& position) {
         GameObject& rider = Rider(position);
+        rider.SetActive(false);
         GameObject& board = scene.CreateGameObject("Board", &rider.transform());
         board.transform().SetLocalPosition({0, -0.5f, 0});
+        GameObject& body = scene.CreateGameObject("Body", &rider.transform());
+        auto& bodyRigidbody = body.AddComponent<engine::Rigidbody>();
+        bodyRigidbody.SetIsKinematic(true);
         auto& player = rider.AddComponent<game::PlayerController>();
-        player.zedavavoTransform = board.transform();
-        run.PlayerController = player;
+        player.dependencyContainerSO = &run;
+        player.zedavavoTransform = &board.transform();
+        player.playerBodyRigidbody = &bodyRigidbody;
+        rider.SetActive(true);
         return rider;
     }
 
