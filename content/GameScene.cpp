@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/SplashScreen.h"
+#include "content/effects/ParticleEffects.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Euler.h"
@@ -171,6 +172,7 @@ void GameScene::BuildScene(const GameSceneSetup& setup) {
     BuildGameManager(scene, assets_);
     BuildAnchors(scene, assets_);
     BuildCamera(scene, assets_);
+    BuildParticlePool(scene);
 
     engine::UiFactory ui(scene);
     canvas_ = &ui.CreateCanvas("Canvas", setup.screenSize());

@@ -20,9 +20,9 @@ std::shared_ptr<engine::Material> GlassMaterial(const engine::Color& tint, const
     glass->blendMode = engine::BlendMode::Alpha;
     glass->cullBackFaces = false;
     glass->SetColor(tint);
-    glass->SetColor("_EmissionColor", {tint.r * 0.45f, tint.g * 0.45f, tint.b * 0.45f, 1.0f});
-    glass->SetColor("_RimColor", {0.8f, 1.0f, 1.0f, 0.9f});
-    glass->SetFloat("_RimPower", 1.6f);
+    glass->SetColor("_EmissionColor", {tint.r * 0.8f, tint.g * 0.8f, tint.b * 0.8f, 1.0f});
+    glass->SetColor("_RimColor", {0.85f, 1.0f, 1.0f, 1.0f});
+    glass->SetFloat("_RimPower", 1.2f);
     glass->SetColor("_DissolveEdgeColor", edge);
     glass->SetFloat("_DissolveEdgeWidth", 0.12f);
     glass->SetFloat("_DissolveScale", 2.2f);

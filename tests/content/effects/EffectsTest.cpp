@@ -66,10 +66,15 @@ TEST_F(EffectsTest, AnArmedWallFiresWhenTheRiderIsStillAheadOnEitherSideAndItsBu
         // The rider rides toward -z at 25 units per second, 5 units from the axis.
         const engine::Quaternion roll = engine::EulerToQuaternion({0, 0, riderAngle});
         GameObject& rider = Rider(roll * Vector3(0, -5, 0) + Vector3(0, 0, 10), {0, 0, -25});
+        rider.SetActive(false);
         GameObject& board = scene.CreateGameObject("Board", &rider.transform());
+        auto& body = scene.CreateGameObject("Body", &rider.transform()).AddComponent<engine::Rigidbody>();
+        body.SetIsKinematic(true);
         auto& player = rider.AddComponent<game::PlayerController>();
-        player.zedavavoTransform = board.transform();
-        run.PlayerController = player;
+        player.dependencyContainerSO = &run;
+        player.zedavavoTransform = &board.transform();
+        player.playerBodyRigidbody = &body;
+        rider.SetActive(true);
 
         float firedAtZ = 0;
         for (int i = 0; i < 100 && firedAtZ == 0; ++i) {
