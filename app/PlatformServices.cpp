@@ -1,6 +1,7 @@
 #include "app/PlatformServices.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/services/Analytics.h"
@@ -24,6 +25,7 @@ void InstallPlatformServices(const std::filesystem::path& dataDirectory, engine:
     engine::Prefs::Use(std::make_unique<engine::SqlitePrefs>(dataDirectory / "prefs.sqlite3"));
     engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl", &loop));
     engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl", &loop));
+    engine::StartupTimeline::Mark("platform services");
 }
 
 void ShutDownPlatformServices() {
