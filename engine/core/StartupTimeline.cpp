@@ -14,14 +14,22 @@ namespace engine {
 
 namespace {
 
+struct Part {
+    std::string name;
+    double seconds;
+    long long grown;  // bytes of resident memory
+};
+
 struct Step {
     std::string name;
     double at;  // seconds since the process started
     std::size_t resident;
+    std::vector<Part> parts;
 };
 
 struct Timeline {
     std::vector<Step> steps;
+    std::vector<Part> pendingParts;  // of the step under way
     bool finished = false;
 };
 
@@ -63,6 +71,18 @@ std::string Megabytes(std::size_t bytes) {
     return text;
 }
 
+// " 120 ms +5 MB"; the memory only where it could be read.
+std::string Figures(double seconds, long long grown, bool withMemory) {
+    char text[32];
+    std::snprintf(text, sizeof text, " %.0f ms", seconds * 1000.0);
+    std::string figures = text;
+    if (withMemory) {
+        figures +=
+            (grown >= 0 ? " +" : " -") + Megabytes(static_cast<std::size_t>(grown >= 0 ? grown : -grown));
+    }
+    return figures;
+}
+
 }  // namespace
 
 double StartupTimeline::SecondsSinceProcessStart() {
@@ -93,7 +113,20 @@ std::size_t StartupTimeline::ResidentBytes() {
 void StartupTimeline::Mark(std::string_view step) {
     Timeline& timeline = State();
     if (timeline.finished) return;
-    timeline.steps.push_back({std::string(step), SecondsSinceProcessStart(), ResidentBytes()});
+    timeline.steps.push_back(
+        {std::string(step), SecondsSinceProcessStart(), ResidentBytes(), std::move(timeline.pendingParts)});
+    timeline.pendingParts.clear();
+}
+
+StartupTimeline::Span::Span(std::string_view name)
+    : name_(name), start_(SecondsSinceProcessStart()), resident_(ResidentBytes()) {}
+
+StartupTimeline::Span::~Span() {
+    Timeline& timeline = State();
+    if (timeline.finished) return;
+    const std::size_t resident = ResidentBytes();
+    timeline.pendingParts.push_back({std::move(name_), SecondsSinceProcessStart() - start_,
+                                     static_cast<long long>(resident) - static_cast<long long>(resident_)});
 }
 
 std::string StartupTimeline::Finish(std::string_view lastStep) {
@@ -105,15 +138,16 @@ std::string StartupTimeline::Finish(std::string_view lastStep) {
     std::size_t previousResident = 0;
     for (std::size_t i = 0; i < timeline.steps.size(); ++i) {
         const Step& step = timeline.steps[i];
-        char figures[64];
-        std::snprintf(figures, sizeof figures, " %.0f ms", (step.at - previousAt) * 1000.0);
-        line += (i == 0 ? " " : ", ") + step.name + figures;
-        if (step.resident > 0) {
-            const long long grown =
-                static_cast<long long>(step.resident) - static_cast<long long>(previousResident);
-            line +=
-                (grown >= 0 ? " +" : " -") + Megabytes(static_cast<std::size_t>(grown >= 0 ? grown : -grown));
+        const bool withMemory = step.resident > 0;
+        line += (i == 0 ? " " : ", ") + step.name +
+                Figures(step.at - previousAt,
+                        static_cast<long long>(step.resident) - static_cast<long long>(previousResident),
+                        withMemory);
+        for (std::size_t p = 0; p < step.parts.size(); ++p) {
+            const Part& part = step.parts[p];
+            line += (p == 0 ? " (" : ", ") + part.name + Figures(part.seconds, part.grown, withMemory);
         }
+        if (!step.parts.empty()) line += ")";
         previousAt = step.at;
         previousResident = step.resident;
     }

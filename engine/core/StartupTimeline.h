@@ -4,8 +4,9 @@
 // as one line when the first picture is on screen:
 //   start-up: program loaded 40 ms +9 MB, SDL video 25 ms +3 MB, ..., first frame 60 ms +2 MB; first picture
 //   after 0.64 s, 142 MB resident
-// A mark names the step that ends with it. Marks after the first picture are ignored, and so is everything on
-// a platform without a process clock or memory figures (the times then count from the first mark).
+// A mark names the step that ends with it; a Span inside a step is shown within it, in brackets
+// ("scene 182 ms +6 MB (font atlas 120 ms +5 MB)"). Marks after the first picture are ignored. Where the
+// process clock or the memory figures cannot be read, times count from the first use and memory is left out.
 
 #include <cstddef>
 #include <string>
@@ -27,6 +28,20 @@ class StartupTimeline {
 
     // Back to an empty timeline that accepts marks (tests).
     static void ResetForTests();
+
+    // Measures a part of the step under way, from construction to destruction.
+    class Span {
+      public:
+        explicit Span(std::string_view name);
+        ~Span();
+        Span(const Span&) = delete;
+        Span& operator=(const Span&) = delete;
+
+      private:
+        std::string name_;
+        double start_;
+        std::size_t resident_;
+    };
 };
 
 }  // namespace engine

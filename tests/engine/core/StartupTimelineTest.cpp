@@ -30,3 +30,27 @@ TEST(StartupTimelineTest, OneLineOfTheStepsInOrderWithTheirMemoryAndNothingAfter
     EXPECT_EQ(held.front(), 1);
     StartupTimeline::ResetForTests();
 }
+
+TEST(StartupTimelineTest, ASpanIsShownInBracketsWithinTheStepItRanIn) {
+    StartupTimeline::ResetForTests();
+    StartupTimeline::Mark("window");
+    std::vector<char> held;
+    {
+        const StartupTimeline::Span span("table");
+        held.assign(16 << 20, 1);  // 16 MB touched inside the span
+    }
+    const std::string line = StartupTimeline::Finish("scene");
+
+    const auto scene = line.find(", scene ");
+    ASSERT_NE(scene, std::string::npos) << line;
+    const auto table = line.find(" (table ", scene);
+    ASSERT_NE(table, std::string::npos) << line;
+    const auto grown = line.find(" +", table + 1);
+    ASSERT_NE(grown, std::string::npos) << line;
+    EXPECT_GE(std::stoi(line.substr(grown + 2)), 16) << line;
+    EXPECT_EQ(line.find(')', table), line.find(';') - 1) << line;
+    EXPECT_EQ(line.find("(table", 0), table + 1)
+        << "the span belongs to the step it ran in, not the one before: " << line;
+    EXPECT_EQ(held.back(), 1);
+    StartupTimeline::ResetForTests();
+}
