@@ -2,6 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupTimeline.h"
+#include "engine/platform/sdl/MessageBox.h"
+#ifdef __ANDROID__
+#include "engine/platform/sdl/AndroidVibrator.h"
+#else
+#include "engine/platform/sdl/ControllerRumbleVibrator.h"
+#endif
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefs.h"
 #include "engine/services/Analytics.h"
@@ -26,6 +32,12 @@ void InstallPlatformServices(const std::filesystem::path& dataDirectory, engine:
     engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl", &loop));
     engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl", &loop));
     engine::StartupTimeline::Mark("platform services");
+}
+
+void SayAlreadyRunning(const std::filesystem::path& dataDirectory) {
+    const std::string message = "Zedavavo is already running on this computer (its data directory " +
+                                dataDirectory.string() + " is in use). Close the other copy and start again.";
+    engine::MessageBox::ShowError("Zedavavo", message);
 }
 
 void ShutDownPlatformServices() {

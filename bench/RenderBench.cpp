@@ -1,7 +1,6 @@
 // Renderer benchmarks: the CPU cost of submitting a frame of many renderers (culling, sorting, batching, no
 // GPU), and whole frames of the demo scene drawn offscreen on Mesa's software renderer.
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "content/DemoScene.h"
@@ -44,7 +43,6 @@ BENCHMARK(BM_Submit2000RenderersSharing10Pairs)->Unit(benchmark::kMillisecond);
 
 // One demo frame (simulation and drawing) at the given size, bloom on or off, waiting for the GPU to finish.
 void BM_DemoFrameOffscreen(benchmark::State& state) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     engine::HeadlessPlatform headless({.width = static_cast<int>(state.range(0)),
                                        .height = static_cast<int>(state.range(1)),
                                        .render = true});

@@ -1,25 +1,20 @@
 #pragma once
-// Application: the app's version, opening URLs, network reachability, and the pause / quit notices that the
-// platform layer delivers. Pause and quit reach the components of every live scene and any service hooks
-// (analytics flushes its buffer there).
+// Application: the app's version, and the pause / quit notices that the platform layer delivers. Pause and
+// quit reach the components of every live scene and any service hooks (analytics flushes its buffer there).
 
 #include <functional>
 #include <string>
+
+#include "engine/core/Connection.h"
 
 namespace engine {
 
 class Scene;
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
-
 class Application {
   public:
     // The project version from the build ("0.1.0").
     static const std::string& version();
-
-    // Asks the URL opener service to open `url`; false when it could not.
-    static bool OpenURL(const std::string& url);
-    static NetworkReachability internetReachability();
 
     // Delivered by the platform layer: OnApplicationPause(paused) on components, then the hooks.
     static void NotifyPause(bool paused);
@@ -31,10 +26,9 @@ class Application {
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
 
-    // Hooks for services (analytics flushes). Returns an id for RemoveHook.
-    static int AddPauseHook(std::function<void(bool paused)> hook);
-    static int AddQuitHook(std::function<void()> hook);
-    static void RemoveHook(int id);
+    // Listeners for services (analytics flushes), called after the scenes' components.
+    static Connection AddPauseListener(std::function<void(bool paused)> listener);
+    static Connection AddQuitListener(std::function<void()> listener);
 
     // Scenes register themselves to hear pause and quit.
     static void RegisterScene(Scene& scene);

@@ -3,6 +3,10 @@
 // joints make, rebuilds them when settings change, syncs them with the transforms around each step and finds
 // the trigger pairs. Internal to engine/physics: the only file set that includes Bullet.
 
+#ifndef ZEDAVAVO_INSIDE_ENGINE_PHYSICS
+#error "engine/physics/BulletWorld.h is private to engine/physics"
+#endif
+
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>

@@ -2,6 +2,10 @@
 // TriggerPairs: which trigger pairs overlap now, compared with the step before, so that each pair reports
 // OnTriggerEnter once when it starts to overlap. Internal to engine/physics.
 
+#ifndef ZEDAVAVO_INSIDE_ENGINE_PHYSICS
+#error "engine/physics/TriggerPairs.h is private to engine/physics"
+#endif
+
 #include <cstdint>
 #include <utility>
 #include <vector>

@@ -2,6 +2,10 @@
 // Linear interpolation between time-sorted keys; the end values hold outside them. Curve and Gradient share
 // it.
 
+#ifndef ZEDAVAVO_INSIDE_ENGINE_RENDER
+#error "engine/render/Keyframes.h is private to engine/render"
+#endif
+
 #include <algorithm>
 #include <vector>
 

@@ -1,10 +1,11 @@
 #pragma once
-// Network reachability as the platform reports it.
+// Network reachability as the platform reports it: `Reachability::Get().Current()`.
 
-#include "engine/core/Application.h"
 #include "engine/services/ServiceSlot.h"
 
 namespace engine {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 class ReachabilityBackend {
   public:

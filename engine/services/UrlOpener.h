@@ -1,5 +1,6 @@
 #pragma once
-// Opening a URL in the platform's browser or store app.
+// Opening a URL in the platform's browser or store app: `UrlOpener::Get().Open(url)`, false when it could
+// not.
 
 #include <memory>
 #include <string>
@@ -19,12 +20,6 @@ class UrlOpenerBackend {
 class NullUrlOpener final : public UrlOpenerBackend {
   public:
     bool Open(const std::string&) override { return false; }
-};
-
-// SDL_OpenURL: the desktop's browser, or the phone's intent / URL handler.
-class SdlUrlOpener final : public UrlOpenerBackend {
-  public:
-    bool Open(const std::string& url) override;
 };
 
 class RecordingUrlOpener final : public UrlOpenerBackend {

@@ -51,14 +51,6 @@ class RecordingVibrator final : public VibratorBackend {
     std::vector<Call> calls_;
 };
 
-// Desktop: rumbles the first attached game controller through SDL, and returns at once when there is none.
-std::unique_ptr<VibratorBackend> MakeControllerRumbleVibrator();
-
-#ifdef __ANDROID__
-// Android: the system vibrator service, reached through JNI from SDL's activity.
-std::unique_ptr<VibratorBackend> MakeAndroidVibrator();
-#endif
-
 using Vibrator = ServiceSlot<VibratorBackend, NullVibrator>;
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 // Internal to engine/tween: one pooled tween or sequence. Records live in a stable pool and are reused;
 // a handle names a record by index and generation, and the generation changes when the record is let go.
 
+#ifndef ZEDAVAVO_INSIDE_ENGINE_TWEEN
+#error "engine/tween/TweenRecord.h is private to engine/tween"
+#endif
+
 #include <cstdint>
 #include <functional>
 #include <limits>

@@ -6,6 +6,10 @@
 // (handles go stale at once) and parks it until the outermost call into the system returns, so a callback
 // may kill its own tween, or any other, safely.
 
+#ifndef ZEDAVAVO_INSIDE_ENGINE_TWEEN
+#error "engine/tween/TweenSystem.h is private to engine/tween"
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>

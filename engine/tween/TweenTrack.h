@@ -2,6 +2,10 @@
 // Internal to engine/tween: what a value tween animates and how. A track reads its start value through its
 // getter when the tween starts and writes the value for an eased progress through its setter.
 
+#ifndef ZEDAVAVO_INSIDE_ENGINE_TWEEN
+#error "engine/tween/TweenTrack.h is private to engine/tween"
+#endif
+
 #include <cstdint>
 #include <functional>
 #include <variant>

@@ -1,7 +1,7 @@
 #include "game/analytics/Metrica.h"
 
-#include "engine/core/Application.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/Reachability.h"
 #include "game/analytics/PriceText.h"
 
 namespace game {
@@ -21,8 +21,7 @@ void Report(const char* event, const AnalyticsParameters& parameters, bool sendA
 }
 
 void VideoAdsEvent(const char* event, ADSType type, PlacementType placement, ADSResult result) {
-    const bool connected =
-        engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+    const bool connected = engine::Reachability::Get().Current() != engine::NetworkReachability::NotReachable;
     Report(event,
            {{"ad_type", Name(type)},
             {"placement", Name(placement)},

@@ -1,5 +1,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 
+#include <SDL.h>
+
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/SdlGlWindow.h"
@@ -9,6 +11,7 @@ namespace engine {
 
 HeadlessPlatform::HeadlessPlatform(Options options) : loop_(scene_, clock_) {
     if (options.render) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");  // a hint: SDL_VIDEODRIVER in the environment wins
         SdlWindowOptions window;
         window.width = options.width;
         window.height = options.height;

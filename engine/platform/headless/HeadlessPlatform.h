@@ -6,8 +6,9 @@
 //   BuildScene(headless.scene());
 //   headless.RunFrames(60);
 //   headless.graphics().SaveScreenshot("shot.png");
-// With render set, SDL_VIDEODRIVER should be "offscreen" (the test scripts set it); when no context can be
-// made the platform logs an error and falls back to the null device (rendering() is false).
+// With render set, the window is made on SDL's offscreen video driver unless SDL_VIDEODRIVER names another;
+// when no context can be made the platform logs an error and falls back to the null device (rendering() is
+// false).
 
 #include <memory>
 

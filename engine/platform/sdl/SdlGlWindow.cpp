@@ -112,7 +112,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const SdlWindowOptions& options) 
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(w->window_, &dw, &dh);
     SDL_GetWindowSize(w->window_, &w->windowWidth_, &w->windowHeight_);
-    w->device_ = GlRenderDevice::Create(&SDL_GL_GetProcAddress, w->gles_, dw, dh);
+    w->device_ = GlDevice::Create(glLoader(), w->gles_, dw, dh);
     if (!w->device_) {
         Log::Error("the GL render device could not be made");
         return nullptr;
@@ -142,6 +142,10 @@ void SdlGlWindow::UpdateSize() {
 
 void SdlGlWindow::Present() {
     SDL_GL_SwapWindow(window_);
+}
+
+GlProcLoader SdlGlWindow::glLoader() {
+    return &SDL_GL_GetProcAddress;
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/gl/GlRenderDevice.h"
+#include "engine/render/gl/GlDevice.h"
 
 struct SDL_Window;
 
@@ -35,7 +35,9 @@ class SdlGlWindow {
     SdlGlWindow(const SdlGlWindow&) = delete;
     SdlGlWindow& operator=(const SdlGlWindow&) = delete;
 
-    GlRenderDevice& device() const { return *device_; }
+    GlDevice& device() const { return *device_; }
+    // SDL's GL loader, for GL code made on this window's context (the UI renderer).
+    static GlProcLoader glLoader();
     SDL_Window* window() const { return window_; }
     bool gles() const { return gles_; }
     // Whether the driver accepted to wait for the display when swapping (it may accept and not wait).
@@ -62,7 +64,7 @@ class SdlGlWindow {
     bool vsync_ = false;
     double refreshPeriod_ = 1.0 / 60.0;
     int windowWidth_ = 0, windowHeight_ = 0;
-    std::unique_ptr<GlRenderDevice> device_;
+    std::unique_ptr<GlDevice> device_;
 };
 
 }  // namespace engine

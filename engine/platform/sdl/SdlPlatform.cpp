@@ -10,7 +10,7 @@
 #include "engine/core/StartupTimeline.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/FramePacer.h"
-#include "engine/services/UrlOpener.h"
+#include "engine/platform/sdl/SdlUrlOpener.h"
 
 namespace engine {
 

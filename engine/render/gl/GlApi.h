@@ -2,6 +2,10 @@
 // The GL entry points the device uses, loaded at run time from the context's own loader, so that one build
 // runs on a GLES 3.0 context and on a desktop GL 3.3 core context alike. Only engine/render/gl includes this.
 
+#ifndef ZEDAVAVO_INSIDE_ENGINE_RENDER_GL
+#error "engine/render/gl/GlApi.h is private to engine/render/gl"
+#endif
+
 #define GL_GLES_PROTOTYPES 0
 #include <GLES3/gl3.h>
 

@@ -1,6 +1,10 @@
 #pragma once
 // A linked GL program and the locations of its active uniforms by name.
 
+#ifndef ZEDAVAVO_INSIDE_ENGINE_RENDER_GL
+#error "engine/render/gl/GlProgram.h is private to engine/render/gl"
+#endif
+
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -3,16 +3,20 @@
 // the context can render them, for emissive colours above 1); EndFrame adds bloom when it is on and writes
 // the result to the default framebuffer (the window, or the offscreen driver's surface). ReadPixels reads
 // that framebuffer back: call it before the platform swaps buffers. Needs a current context for its whole
-// life; the platform that made the context owns the device.
+// life; the platform that made the context owns the device (as a GlDevice).
+
+#ifndef ZEDAVAVO_INSIDE_ENGINE_RENDER_GL
+#error "engine/render/gl/GlRenderDevice.h is private to engine/render/gl: include engine/render/gl/GlDevice.h"
+#endif
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/RenderDevice.h"
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/GlDevice.h"
 
 namespace engine {
 
@@ -24,15 +28,12 @@ namespace gl {
 class GlProgram;
 }
 
-class GlRenderDevice final : public RenderDevice {
+class GlRenderDevice final : public GlDevice {
   public:
-    // Null (with the reason logged) when entry points are missing or a shader fails to build. `gles` says
-    // which GLSL dialect the context takes.
     static std::unique_ptr<GlRenderDevice> Create(gl::ProcLoader loader, bool gles, int width, int height);
     ~GlRenderDevice() override;
 
-    // The drawable size (after a window resize).
-    void SetSize(int width, int height);
+    void SetSize(int width, int height) override;
 
     int width() const override { return width_; }
     int height() const override { return height_; }
@@ -43,8 +44,7 @@ class GlRenderDevice final : public RenderDevice {
     void WaitIdle() override { api_.Finish(); }
     int drawCalls() const override { return drawCalls_; }
 
-    // "OpenGL ES 3.2 Mesa ..." and the like.
-    const std::string& versionText() const { return version_; }
+    const std::string& versionText() const override { return version_; }
 
   private:
     struct Target {
@@ -54,6 +54,7 @@ class GlRenderDevice final : public RenderDevice {
     struct GpuMesh {
         GLuint vao = 0, vertices = 0, indices = 0;
         std::uint64_t version = 0;
+        bool skinned = false;  // the vertices carry bone indices and weights
     };
     struct GpuTexture {
         GLuint texture = 0;
@@ -66,6 +67,8 @@ class GlRenderDevice final : public RenderDevice {
     void FreeTarget(Target& target);
     void ReleaseDestroyed();
     const GpuMesh& Upload(const Mesh& mesh);
+    void SetVertexLayout(bool skinned);
+    const gl::GlProgram& ProgramFor(const DrawBatch& batch) const;
     GLuint Upload(const Texture& texture);
     void ApplyMaterial(const gl::GlProgram& program, const Material& material);
     void SetFrameUniforms(const gl::GlProgram& program, const CameraView& view);
@@ -80,6 +83,8 @@ class GlRenderDevice final : public RenderDevice {
     std::vector<float> vertexScratch_;
     bool floatTargets_ = false;
     std::array<std::unique_ptr<gl::GlProgram>, static_cast<std::size_t>(ShaderKind::Count)> programs_;
+    // Skinned meshes: lit like Standard, or glowing like Neon.
+    std::unique_ptr<gl::GlProgram> skinnedStandard_, skinnedNeon_;
     std::unique_ptr<gl::GlProgram> gradient_, bright_, blur_, composite_;
     Target scene_, bloomA_, bloomB_;
     GLuint emptyVao_ = 0, instanceBuffer_ = 0, whiteTexture_ = 0, blackTexture_ = 0;

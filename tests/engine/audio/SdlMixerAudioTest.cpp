@@ -1,7 +1,7 @@
 // The SDL_mixer backend on SDL's dummy driver (ctest sets SDL_AUDIODRIVER=dummy), and the fallback when no
 // device opens.
 
-#include "engine/audio/SdlMixerAudio.h"
+#include "engine/platform/sdl/SdlMixerAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/sdl/AudioDevice.h"
 
 namespace {
 

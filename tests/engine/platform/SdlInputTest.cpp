@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/input/Input.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlInputTranslator.h"
@@ -108,7 +109,8 @@ TEST_F(SdlInput, FingersAreScaledToTheDrawableAndCountedTogetherWithTheMouse) {
 TEST(SdlLifecycle, MinimisePausesRestoreResumesAndClosingQuits) {
     engine::Application::ResetForTests();
     std::vector<bool> pauses;
-    const int hook = engine::Application::AddPauseHook([&](bool paused) { pauses.push_back(paused); });
+    engine::ScopedConnection hook =
+        engine::Application::AddPauseListener([&](bool paused) { pauses.push_back(paused); });
     engine::SdlPlatform platform;  // not opened: events are handled without a window
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -122,14 +124,14 @@ TEST(SdlLifecycle, MinimisePausesRestoreResumesAndClosingQuits) {
     e.type = SDL_QUIT;
     platform.HandleEvent(e);
     EXPECT_TRUE(engine::Application::quitRequested());
-    engine::Application::RemoveHook(hook);
+    hook.Disconnect();
     engine::Application::ResetForTests();
 }
 
 TEST(SdlLifecycle, EscapeQuitsAfterTheQuitNoticeHasRun) {
     engine::Application::ResetForTests();
     int quitNotices = 0;
-    const int hook = engine::Application::AddQuitHook([&] { ++quitNotices; });
+    engine::Connection hook = engine::Application::AddQuitListener([&] { ++quitNotices; });
     engine::SdlWindowOptions options;
     options.visible = false;
     engine::SdlPlatform platform(options);
@@ -152,7 +154,7 @@ TEST(SdlLifecycle, EscapeQuitsAfterTheQuitNoticeHasRun) {
     EXPECT_EQ(platform.Run(), 0);
     EXPECT_EQ(frames, 1);  // the frame that read the key was the last
     EXPECT_EQ(quitNotices, 1);
-    engine::Application::RemoveHook(hook);
+    hook.Disconnect();
     engine::Application::ResetForTests();
 }
 

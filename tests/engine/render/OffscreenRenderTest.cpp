@@ -13,7 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
-#include "engine/render/gl/GlRenderDevice.h"
+#include "engine/render/gl/GlDevice.h"
 
 namespace {
 
@@ -223,7 +223,7 @@ PixelImage LitSphere(bool desktopGl, std::string& version) {
     engine::HeadlessPlatform headless({.width = 64, .height = 64, .render = true, .desktopGl = desktopGl});
     EXPECT_TRUE(headless.rendering());
     if (!headless.rendering()) return {};
-    version = static_cast<engine::GlRenderDevice&>(headless.device()).versionText();
+    version = static_cast<engine::GlDevice&>(headless.device()).versionText();
     headless.scene().CreateGameObject("camera").AddComponent<Camera>().backgroundColor = kBackground;
     auto lit = std::make_shared<Material>(ShaderKind::Standard);
     lit->SetColor({1, 0, 0, 1});

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlGlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlUiRenderer.h"
@@ -39,7 +38,7 @@ class UiOnScreen : public testing::Test {
         ASSERT_TRUE(headless.rendering()) << "no offscreen GLES context (SDL_VIDEODRIVER=offscreen?)";
         headless.scene().CreateGameObject("camera").AddComponent<engine::Camera>().backgroundColor =
             kBackground;
-        renderer = engine::CreateGlUiRenderer(&SDL_GL_GetProcAddress);
+        renderer = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
         ASSERT_NE(renderer, nullptr);
         renderer->Install(headless.loop(), [] { return Vector2{540, 960}; });
         canvas = &ui.CreateCanvas("Canvas", {540, 960});

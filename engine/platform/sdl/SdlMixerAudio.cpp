@@ -1,4 +1,4 @@
-#include "engine/audio/SdlMixerAudio.h"
+#include "engine/platform/sdl/SdlMixerAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "engine/services/UrlOpener.h"
+#include "engine/platform/sdl/SdlUrlOpener.h"
 
 #include <SDL.h>
 

@@ -6,7 +6,7 @@
 #include <jni.h>
 
 #include "engine/core/Log.h"
-#include "engine/services/Vibrator.h"
+#include "engine/platform/sdl/AndroidVibrator.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
-#include "engine/services/Vibrator.h"
+#include "engine/platform/sdl/ControllerRumbleVibrator.h"
 
 namespace engine {
 

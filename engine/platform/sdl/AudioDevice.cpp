@@ -1,11 +1,11 @@
-#include "engine/audio/AudioDevice.h"
+#include "engine/platform/sdl/AudioDevice.h"
 
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/StartupTimeline.h"
+#include "engine/platform/sdl/SdlMixerAudio.h"
 
 namespace engine {
 

@@ -1,0 +1,2 @@
+// Must not build: Bullet outside engine/physics.
+#include <btBulletDynamicsCommon.h>

@@ -1,0 +1,2 @@
+// Must not build: GL entry points outside the GL backend, even from the platform that makes the context.
+#include "engine/render/gl/GlApi.h"

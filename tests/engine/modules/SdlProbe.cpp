@@ -1,0 +1,2 @@
+// Must not build: SDL outside engine/platform.
+#include <SDL.h>
