@@ -1,7 +1,7 @@
 // zedavavo-shot: renders the demo scene offscreen (SDL's offscreen video driver) and writes a PNG.
-//   zedavavo-shot OUT.png [--size WxH] [--time SECONDS] [--no-bloom] [--ui]
+//   zedavavo-shot OUT.png [--size WxH] [--time SECONDS] [--no-bloom] [--ui] [--rider [STATE] [--yaw DEGREES]]
 // The scene runs at 60 frames per second of virtual time up to --time, then the frame is saved. --ui draws
-// the UI demo screen over it.
+// the UI demo screen over it; --rider shows the rider's studio instead of the demo, playing STATE.
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,8 @@
 
 #include "content/DemoScene.h"
 #include "content/UiDemoScreen.h"
+#include "content/rider/RiderShowcase.h"
+#include "engine/anim/Animator.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlGlWindow.h"
 #include "engine/render/RenderSettings.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     float seconds = 3.0f;
     bool bloom = true;
     bool withUi = false;
+    bool rider = false;
+    content::RiderShowcaseOptions showcase;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--size" && i + 1 < argc) {
@@ -37,6 +41,11 @@ int main(int argc, char** argv) {
             bloom = false;
         } else if (arg == "--ui") {
             withUi = true;
+        } else if (arg == "--rider") {
+            rider = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') showcase.state = argv[++i];
+        } else if (arg == "--yaw" && i + 1 < argc) {
+            showcase.cameraYaw = std::strtof(argv[++i], nullptr);
         } else {
             std::fprintf(stderr, "unknown argument %s\n", arg.c_str());
             return 2;
@@ -45,7 +54,12 @@ int main(int argc, char** argv) {
     engine::HeadlessPlatform headless(options);
     if (!headless.rendering()) return 1;
     engine::Tweens::Install(headless.loop());
-    content::BuildDemoScene(headless.scene());
+    engine::Animator::Install(headless.loop());
+    if (rider) {
+        content::BuildRiderShowcase(headless.scene(), showcase);
+    } else {
+        content::BuildDemoScene(headless.scene());
+    }
     engine::RenderSettings::current().bloom = bloom;
 
     std::unique_ptr<engine::UiRenderer> ui;
