@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/core/Channel.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
@@ -52,6 +54,20 @@ void BM_RaiseChannelWithFourListeners(benchmark::State& state) {
     benchmark::DoNotOptimize(listeners[0].sum);
 }
 BENCHMARK(BM_RaiseChannelWithFourListeners);
+
+// A component enabling and disabling while 1,000 others listen to the same channel.
+void BM_SubscribeAndUnsubscribeAmong1000(benchmark::State& state) {
+    engine::Channel<int> channel;
+    std::vector<Listener> others(1000);
+    for (Listener& l : others) channel.Subscribe(l, &Listener::On);
+    Listener toggling;
+    for (auto _ : state) {
+        channel.Subscribe(toggling, &Listener::On);
+        channel.Unsubscribe(toggling, &Listener::On);
+    }
+    benchmark::DoNotOptimize(channel.ListenerCount());
+}
+BENCHMARK(BM_SubscribeAndUnsubscribeAmong1000);
 
 void BM_DeepWorldPositionAfterRootMoved(benchmark::State& state) {
     engine::Scene scene;

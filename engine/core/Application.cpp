@@ -3,30 +3,22 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ListenerList.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 
 namespace {
 
-struct Hooks {
-    struct Pause {
-        int id;
-        std::function<void(bool)> hook;
-    };
-    struct Quit {
-        int id;
-        std::function<void()> hook;
-    };
-    std::vector<Pause> pause;
-    std::vector<Quit> quit;
+struct Listeners {
+    ListenerList<bool> pause;
+    ListenerList<> quit;
     std::vector<Scene*> scenes;
-    int nextId = 1;
 };
 
-Hooks& State() {
-    static Hooks hooks;
-    return hooks;
+Listeners& State() {
+    static Listeners listeners;
+    return listeners;
 }
 
 }  // namespace
@@ -38,39 +30,27 @@ const std::string& Application::version() {
 
 void Application::NotifyPause(bool paused) {
     paused_ = paused;
-    Hooks& s = State();
+    Listeners& s = State();
     const std::vector<Scene*> scenes = s.scenes;
     for (Scene* scene : scenes) scene->DispatchApplicationPause(paused);
-    const auto hooks = s.pause;
-    for (const auto& h : hooks) h.hook(paused);
+    s.pause.Raise(paused);
 }
 
 void Application::NotifyQuit() {
     if (quitNotified_) return;
     quitNotified_ = true;
-    Hooks& s = State();
+    Listeners& s = State();
     const std::vector<Scene*> scenes = s.scenes;
     for (Scene* scene : scenes) scene->DispatchApplicationQuit();
-    const auto hooks = s.quit;
-    for (const auto& h : hooks) h.hook();
+    s.quit.Raise();
 }
 
-int Application::AddPauseHook(std::function<void(bool)> hook) {
-    Hooks& s = State();
-    s.pause.push_back({s.nextId, std::move(hook)});
-    return s.nextId++;
+Connection Application::AddPauseListener(std::function<void(bool)> listener) {
+    return State().pause.Add(std::move(listener));
 }
 
-int Application::AddQuitHook(std::function<void()> hook) {
-    Hooks& s = State();
-    s.quit.push_back({s.nextId, std::move(hook)});
-    return s.nextId++;
-}
-
-void Application::RemoveHook(int id) {
-    Hooks& s = State();
-    std::erase_if(s.pause, [id](const auto& h) { return h.id == id; });
-    std::erase_if(s.quit, [id](const auto& h) { return h.id == id; });
+Connection Application::AddQuitListener(std::function<void()> listener) {
+    return State().quit.Add(std::move(listener));
 }
 
 void Application::RegisterScene(Scene& scene) {

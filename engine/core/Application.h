@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Connection.h"
+
 namespace engine {
 
 class Scene;
@@ -24,10 +26,9 @@ class Application {
     static void Quit() { quitRequested_ = true; }
     static bool quitRequested() { return quitRequested_; }
 
-    // Hooks for services (analytics flushes). Returns an id for RemoveHook.
-    static int AddPauseHook(std::function<void(bool paused)> hook);
-    static int AddQuitHook(std::function<void()> hook);
-    static void RemoveHook(int id);
+    // Listeners for services (analytics flushes), called after the scenes' components.
+    static Connection AddPauseListener(std::function<void(bool paused)> listener);
+    static Connection AddQuitListener(std::function<void()> listener);
 
     // Scenes register themselves to hear pause and quit.
     static void RegisterScene(Scene& scene);

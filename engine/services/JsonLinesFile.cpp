@@ -25,17 +25,17 @@ namespace engine {
 JsonLinesFile::JsonLinesFile(std::filesystem::path file, Loop* loop, JsonLinesOptions options)
     : file_(std::move(file)), loop_(loop), options_(options) {
     options_.maxBufferedLines = std::max<std::size_t>(options_.maxBufferedLines, 1);
-    pauseHook_ = Application::AddPauseHook([this](bool paused) {
+    onPause_ = Application::AddPauseListener([this](bool paused) {
         if (paused) Flush();
     });
-    quitHook_ = Application::AddQuitHook([this] { Flush(); });
+    onQuit_ = Application::AddQuitListener([this] { Flush(); });
     if (loop_) frameHook_ = loop_->AddHook(Phase::LateUpdate, "JsonLinesFile", [this] { FlushIfDue(); });
 }
 
 JsonLinesFile::~JsonLinesFile() {
     if (loop_) loop_->RemoveHook(frameHook_);
-    Application::RemoveHook(pauseHook_);
-    Application::RemoveHook(quitHook_);
+    onPause_.Disconnect();
+    onQuit_.Disconnect();
     Flush();
 }
 

@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/ScopedConnection.h"
+
 namespace engine {
 
 class Loop;
@@ -68,8 +70,8 @@ class JsonLinesFile {
     std::uint64_t dropped_ = 0;
     double waitingSince_ = 0.0;  // loop time when the oldest buffered line (or the last failed try) began
     bool failing_ = false;       // the last flush failed: no more warnings until one succeeds
-    int pauseHook_;
-    int quitHook_;
+    ScopedConnection onPause_;
+    ScopedConnection onQuit_;
     int frameHook_ = 0;
 };
 

@@ -3,14 +3,14 @@
 // Unlike engine::Channel it is an ordinary member and takes any std::function. Listeners run in the order
 // they were added, over the list as it stood when Invoke began: a listener may add or remove listeners (even
 // call RemoveAllListeners) while it runs. A listener added with an owner is skipped once that owner is
-// destroyed.
+// destroyed. AddListener's connection removes that one listener (engine::ListenerList underneath).
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <utility>
-#include <vector>
 
+#include "engine/core/Connection.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -20,53 +20,18 @@ class Event {
   public:
     using Listener = std::function<void(Args...)>;
 
-    // Returns an id for RemoveListener.
-    int AddListener(Listener listener) { return Add(std::move(listener), nullptr); }
+    Connection AddListener(Listener listener) { return listeners_.Add(std::move(listener)); }
     // The listener is skipped (never called) once `owner` is destroyed.
-    int AddListener(const Object& owner, Listener listener) {
-        return Add(std::move(listener), owner.lifeToken());
+    Connection AddListener(const Object& owner, Listener listener) {
+        return listeners_.Add(owner, std::move(listener));
     }
-    void RemoveListener(int id) {
-        if (!entries_) return;
-        auto next = std::make_shared<List>(*entries_);
-        for (auto it = next->begin(); it != next->end(); ++it) {
-            if (it->id == id) {
-                next->erase(it);
-                entries_ = next->empty() ? nullptr : std::move(next);
-                return;
-            }
-        }
-    }
-    void RemoveAllListeners() { entries_.reset(); }
-    std::size_t ListenerCount() const { return entries_ ? entries_->size() : 0; }
+    void RemoveAllListeners() { listeners_.Clear(); }
+    std::size_t ListenerCount() const { return listeners_.size(); }
 
-    void Invoke(Args... args) const {
-        const std::shared_ptr<const List> snapshot = entries_;
-        if (!snapshot) return;
-        for (const Entry& e : *snapshot) {
-            if (e.owner && !e.owner->alive) continue;
-            e.listener(args...);
-        }
-    }
+    void Invoke(Args... args) const { listeners_.Raise(std::forward<Args>(args)...); }
 
   private:
-    struct Entry {
-        int id;
-        Listener listener;
-        std::shared_ptr<const LifeToken> owner;
-    };
-    using List = std::vector<Entry>;
-
-    int Add(Listener listener, std::shared_ptr<const LifeToken> owner) {
-        auto next = std::make_shared<List>(entries_ ? *entries_ : List{});
-        next->push_back({nextId_, std::move(listener), std::move(owner)});
-        entries_ = std::move(next);
-        return nextId_++;
-    }
-
-    // Copy-on-write: Invoke takes a snapshot without allocating.
-    std::shared_ptr<const List> entries_;
-    int nextId_ = 1;
+    ListenerList<Args...> listeners_;
 };
 
 }  // namespace engine

@@ -12,6 +12,11 @@ IInterfacePanel* FirstPanelOf(UIPanelType type) {
     }
     return nullptr;
 }
+
+void ShowAndTell(IInterfacePanel& panel) {
+    panel.Show();
+    if (UIController::panelShownObserver) UIController::panelShownObserver(panel);
+}
 }  // namespace
 
 std::vector<engine::Ref<IInterfacePanel>>& UIController::InterfacePanels() {
@@ -20,7 +25,7 @@ std::vector<engine::Ref<IInterfacePanel>>& UIController::InterfacePanels() {
 }
 
 void UIController::ShowPanelAlone(UIPanelType _type) {
-    if (IInterfacePanel* shown = FirstPanelOf(_type)) shown->Show();
+    if (IInterfacePanel* shown = FirstPanelOf(_type)) ShowAndTell(*shown);
     // Over the panels registered when the request began: one registered by a Hide waits for the next request.
     auto& panels = InterfacePanels();
     const std::size_t count = panels.size();
@@ -31,7 +36,7 @@ void UIController::ShowPanelAlone(UIPanelType _type) {
 }
 
 void UIController::ShowPanelAlong(UIPanelType _type) {
-    if (IInterfacePanel* shown = FirstPanelOf(_type)) shown->Show();
+    if (IInterfacePanel* shown = FirstPanelOf(_type)) ShowAndTell(*shown);
 }
 
 void UIController::OnEnable() {

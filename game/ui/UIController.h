@@ -8,6 +8,7 @@
 // panel destroyed with its scene (a test's, or the game's at exit) reads as gone and takes no part in later
 // requests, so a list that outlives a scene never points into freed memory.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Channel.h"
@@ -27,6 +28,8 @@ class UIController : public engine::Component {
 
     // Every registered panel in registration order (created empty on first use).
     static std::vector<engine::Ref<IInterfacePanel>>& InterfacePanels();
+    // Told of every panel the manager shows, right after its Show (the simulator's trace); empty in the game.
+    static inline std::function<void(IInterfacePanel&)> panelShownObserver;
 
     // The first registered panel of the type is shown, then every panel of another type is hidden, in
     // registration order. Later panels of the same type keep their state.

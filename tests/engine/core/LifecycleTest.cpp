@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScopedConnection.h"
 #include "tests/support/Recorder.h"
 
 using engine::GameObject;
@@ -245,7 +246,7 @@ TEST(Lifecycle, PauseAndQuitReachEnabledComponentsOnly) {
     auto& off = scene.CreateGameObject("off").AddComponent<AppListener>(journal);
     off.SetEnabled(false);
     int hookCalls = 0;
-    const int hook = engine::Application::AddPauseHook([&](bool) { ++hookCalls; });
+    engine::ScopedConnection hook = engine::Application::AddPauseListener([&](bool) { ++hookCalls; });
     engine::Application::NotifyPause(true);
     engine::Application::NotifyPause(false);
     on.gameObject().SetActive(false);
@@ -255,6 +256,6 @@ TEST(Lifecycle, PauseAndQuitReachEnabledComponentsOnly) {
     engine::Application::NotifyQuit();  // once per run
     EXPECT_EQ(journal, (Journal{"pause", "resume", "quit"}));
     EXPECT_EQ(hookCalls, 3);
-    engine::Application::RemoveHook(hook);
+    hook.Disconnect();
     engine::Application::ResetForTests();
 }

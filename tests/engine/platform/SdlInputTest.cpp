@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/input/Input.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlInputTranslator.h"
@@ -108,7 +109,8 @@ TEST_F(SdlInput, FingersAreScaledToTheDrawableAndCountedTogetherWithTheMouse) {
 TEST(SdlLifecycle, MinimisePausesRestoreResumesAndClosingQuits) {
     engine::Application::ResetForTests();
     std::vector<bool> pauses;
-    const int hook = engine::Application::AddPauseHook([&](bool paused) { pauses.push_back(paused); });
+    engine::ScopedConnection hook =
+        engine::Application::AddPauseListener([&](bool paused) { pauses.push_back(paused); });
     engine::SdlPlatform platform;  // not opened: events are handled without a window
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -122,7 +124,7 @@ TEST(SdlLifecycle, MinimisePausesRestoreResumesAndClosingQuits) {
     e.type = SDL_QUIT;
     platform.HandleEvent(e);
     EXPECT_TRUE(engine::Application::quitRequested());
-    engine::Application::RemoveHook(hook);
+    hook.Disconnect();
     engine::Application::ResetForTests();
 }
 

@@ -134,17 +134,17 @@ TEST_F(WidgetTest, SliderFillFollowsTheValueAndPointersSetIt) {
     EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.1f);
 }
 
-TEST_F(WidgetTest, ListenersOfDestroyedOwnersAreSkippedAndIdsRemoveOne) {
+TEST_F(WidgetTest, ListenersOfDestroyedOwnersAreSkippedAndConnectionsRemoveOne) {
     engine::Event<int> event;
     std::vector<std::string> calls;
     engine::GameObject& owner = scene.CreateGameObject("owner");
     event.AddListener(owner, [&](int v) { calls.push_back("owned " + std::to_string(v)); });
-    const int id = event.AddListener([&](int v) { calls.push_back("free " + std::to_string(v)); });
+    engine::Connection free = event.AddListener([&](int v) { calls.push_back("free " + std::to_string(v)); });
     event.AddListener([&](int v) { calls.push_back("last " + std::to_string(v)); });
     event.Invoke(1);
     scene.DestroyImmediate(owner);
-    event.RemoveListener(id);
-    event.RemoveListener(999);  // unknown: nothing
+    free.Disconnect();
+    free.Disconnect();  // already gone: nothing
     event.Invoke(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"owned 1", "free 1", "last 1", "last 2"}));
     EXPECT_EQ(event.ListenerCount(), 2u);  // the destroyed owner's entry stays, silent
