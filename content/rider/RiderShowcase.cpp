@@ -1,5 +1,7 @@
 #include "content/rider/RiderShowcase.h"
 
+#include "content/rider/BoardModels.h"
+#include "content/rider/RiderAnimator.h"
 #include "content/rider/RiderBody.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Euler.h"
@@ -23,13 +25,21 @@ void BuildRiderShowcase(engine::Scene& scene, const RiderShowcaseOptions& option
     auto floorMaterial = std::make_shared<engine::Material>(engine::ShaderKind::Standard, "Floor");
     floorMaterial->SetColor(engine::Color(0.12f, 0.1f, 0.2f));
     auto& floor = scene.CreateGameObject("Floor");
-    floor.transform().SetPosition({0.0f, -0.35f, 0.0f});
+    floor.transform().SetPosition({0.0f, -0.45f, 0.0f});
     floor.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Box({12.0f, 0.1f, 12.0f}), floorMaterial);
 
     auto& board = scene.CreateGameObject("Board");
-    board.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    board.transform().SetPosition({0.0f, 0.25f, 0.0f});
+    scene.Instantiate(BoardModel(static_cast<game::BoardType>(options.board)), &board.transform());
     RiderBody body = BuildRiderBody(scene, &board.transform(), -90.0f, engine::Color(0.2f, 0.9f, 1.0f));
-    (void)body;
+    body.animator->SetController(LoadRiderAnimator());
+    // The parameters that lead the animator to the state asked for.
+    const std::string& state = options.state;
+    if (state != "stand") body.animator->SetBool("board_idle", true);
+    if (state == "lean_left") body.animator->SetInteger("incline", 1);
+    if (state == "lean_right") body.animator->SetInteger("incline", 2);
+    if (state == "jump_exit" || state == "dance") body.animator->SetBool("jump_exit", true);
+    if (state == "dance") body.animator->SetBool("dance", true);
 
     const float yaw = options.cameraYaw;
     auto& cameraObject = scene.CreateGameObject("Camera");

@@ -9,8 +9,8 @@
 namespace content {
 
 struct RiderShowcaseOptions {
-    int board = 0;          // catalogue index of the board under the rider
-    std::string state;      // animator state to play ("" = the default)
+    int board = 0;      // catalogue index of the board under the rider
+    std::string state;  // animator state to show: stand, board_idle, lean_left, lean_right, jump_exit, dance
     float cameraYaw = 200;  // degrees around the rider
 };
 

@@ -1,11 +1,11 @@
 // zedavavo-shot: renders the demo scene offscreen (SDL's offscreen video driver) and writes a PNG.
 //   zedavavo-shot OUT.png [--size WxH] [--time SECONDS] [--no-bloom] [--ui | --screen NAME]
-//                         [--level FILE [--depth D]] [--rider [STATE] [--yaw DEGREES]]
+//                         [--level FILE [--depth D]] [--rider [STATE] [--board N] [--yaw DEGREES]]
 // The scene runs at 60 frames per second of virtual time up to --time, then the frame is saved. --ui draws
 // the UI demo screen over it; --screen one of the game's screens, staged (see ScreenPreview), after which
 // the frames run for the time the screen needs to settle. --level shows a level file instead of the demo,
 // seen from behind the rider's place at depth D (default: the spawn point), for authors. --rider shows the
-// rider's studio instead, playing the animator state STATE.
+// rider's studio instead, on board N (0-4), in the animator state STATE.
 
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--rider") {
             rider = true;
             if (i + 1 < argc && argv[i + 1][0] != '-') showcase.state = argv[++i];
+        } else if (arg == "--board" && i + 1 < argc) {
+            showcase.board = std::atoi(argv[++i]) % 5;
         } else if (arg == "--yaw" && i + 1 < argc) {
             showcase.cameraYaw = std::strtof(argv[++i], nullptr);
         } else if (arg == "--level" && i + 1 < argc) {
