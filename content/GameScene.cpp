@@ -2,6 +2,7 @@
 
 #include "content/SplashScreen.h"
 #include "content/effects/ParticleEffects.h"
+#include "content/rider/Rider.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Euler.h"
@@ -173,6 +174,8 @@ void GameScene::BuildScene(const GameSceneSetup& setup) {
     BuildAnchors(scene, assets_);
     BuildCamera(scene, assets_);
     BuildParticlePool(scene);
+    BuildCameraRig(assets_);
+    BuildRider(scene, assets_);
 
     engine::UiFactory ui(scene);
     canvas_ = &ui.CreateCanvas("Canvas", setup.screenSize());
