@@ -47,7 +47,7 @@ std::shared_ptr<engine::Mesh> CoinMesh() {
 std::shared_ptr<engine::Material> CoinMaterial() {
     auto gold = std::make_shared<engine::Material>(engine::ShaderKind::Standard, "Coin");
     gold->SetColor({1.0f, 0.76f, 0.18f});
-    gold->SetColor("_EmissionColor", {0.55f, 0.36f, 0.04f});
+    gold->SetColor("_EmissionColor", {0.8f, 0.55f, 0.08f});
     gold->SetColor("_RimColor", {1.0f, 0.95f, 0.6f, 0.8f});
     gold->SetFloat("_RimPower", 2.0f);
     return gold;

@@ -25,8 +25,9 @@ engine::GameObject& BuildCoin(LevelBuild& build, const CoinPlacement& coin) {
     trigger.SetRadius(kCoinTriggerRadius);
     // The body spins about its own up axis; the disc faces along the tube.
     engine::GameObject& body = build.scene.CreateGameObject("CoinBody", &object.transform());
-    // Coins along a row start their spin a little apart, so a row never turns edge-on all at once.
-    body.transform().SetLocalEulerAngles({0.0f, std::fmod(coin.depth * kSpinPhasePerUnit, 360.0f), 0.0f});
+    // Coins of a row or an arc start their spin a little apart, so they never turn edge-on all at once.
+    body.transform().SetLocalEulerAngles(
+        {0.0f, std::fmod(coin.depth * kSpinPhasePerUnit + coin.angle, 360.0f), 0.0f});
     body.AddComponent<engine::MeshRenderer>(build.looks.coinBody, build.looks.coin);
     auto& pickup = object.AddComponent<game::CoinObject>();
     pickup.playerStorageSO = build.assets.playerStorage;
