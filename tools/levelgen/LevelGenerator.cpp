@@ -18,6 +18,8 @@ using content::ObstacleShape;
 
 // The level's frame around the ride.
 constexpr float kFinishLength = 4.0f;
+// After a win the body stands past the finish where the rider comes to rest, facing back up the tube, and
+// the camera further down the tube looks back at it.
 constexpr float kFinishPlayerAfter = 40.0f;
 constexpr float kFinishCameraAfter = 52.0f;
 constexpr float kTubeAfterFinish = 70.0f;
@@ -110,7 +112,7 @@ class Generator {
         }
         level_.spawn = {0.0f, 0.0f};
         level_.finish = {finish, kFinishLength};
-        level_.finishCamera = {{0.0f, -2.5f, -(finish + kFinishCameraAfter)}, {8.0f, 180.0f, 0.0f}};
+        level_.finishCamera = {{0.0f, -2.5f, -(finish + kFinishCameraAfter)}, {8.0f, 0.0f, 0.0f}};
         level_.finishPlayer = {{0.0f, -5.0f, -(finish + kFinishPlayerAfter)}, {0.0f, 180.0f, 0.0f}};
     }
 
