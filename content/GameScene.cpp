@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/SplashScreen.h"
+#include "content/effects/ParticleEffects.h"
 #include "content/rider/Rider.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -172,6 +173,7 @@ void GameScene::BuildScene(const GameSceneSetup& setup) {
     BuildGameManager(scene, assets_);
     BuildAnchors(scene, assets_);
     BuildCamera(scene, assets_);
+    BuildParticlePool(scene);
     BuildCameraRig(assets_);
     BuildRider(scene, assets_);
 

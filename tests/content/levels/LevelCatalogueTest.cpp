@@ -17,6 +17,7 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/LevelController.h"
 #include "game/core/Tags.h"
+#include "game/gameplay/CoinObject.h"
 #include "tests/content/levels/FreeArc.h"
 #include "tests/support/FrameLoop.h"
 #include "tests/support/TempDirectory.h"
@@ -105,7 +106,9 @@ TEST_F(LevelCatalogueTest, EveryShippedLevelLoadsAndBuildsARideableLevel) {
             for (GameObject* wall : walls) ExpectMeshMatchesBox(*wall->GetComponent<engine::BoxCollider>());
 
             int coins = 0;
-            for (engine::SphereCollider* coin : root.GetComponentsInChildren<engine::SphereCollider>(true)) {
+            for (game::CoinObject* pickup : root.GetComponentsInChildren<game::CoinObject>(true)) {
+                const auto* coin = pickup->GetComponent<engine::SphereCollider>();
+                ASSERT_NE(coin, nullptr);
                 EXPECT_TRUE(coin->isTrigger());
                 const Vector3 p = coin->transform().localPosition();
                 EXPECT_NEAR(std::hypot(p.x, p.y), content::kRideRadius, 1e-3f)
