@@ -87,8 +87,13 @@ int SdlPlatform::Run() {
         Log::Error("SdlPlatform::Run without an open window");
         return 1;
     }
+    double lastPump = clock_.Now();
     while (!Application::quitRequested()) {
         PumpEvents();
+        const double now = clock_.Now();
+        input_.Advance(now -
+                       lastPump);  // held steering keys slide their finger by the time since the last pump
+        lastPump = now;
         if (Application::isPaused()) {
             SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw while hidden
             continue;
