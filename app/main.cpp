@@ -7,16 +7,23 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/AudioDevice.h"
 #include "engine/platform/sdl/DataDirectory.h"
+#include "engine/platform/sdl/DataDirectoryLock.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GlUiRenderer.h"
 
 int main() {
     engine::Log::Info("Zedavavo {0}", engine::Application::version());
+    const std::string dataDirectory = engine::DataDirectory::Path();
+    const engine::DataDirectoryLock dataLock(dataDirectory);
+    if (dataLock.heldElsewhere()) {
+        app::SayAlreadyRunning(dataDirectory);
+        return 1;
+    }
     engine::SdlPlatform platform;
     if (!platform.Open()) return 1;
     const auto ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
     if (!ui) return 1;
-    app::InstallPlatformServices(engine::DataDirectory::Path(), platform.loop());
+    app::InstallPlatformServices(dataDirectory, platform.loop());
     engine::AudioDevice::OpenOrFallBack();  // silent, with a warning, when no audio device opens
 
     engine::SdlGlWindow& window = platform.window();

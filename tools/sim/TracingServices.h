@@ -29,8 +29,8 @@ class TracingPrefs final : public engine::PrefsBackend {
     TracingPrefs(std::unique_ptr<engine::PrefsBackend> inner, Trace& trace, std::string profileKey)
         : inner_(std::move(inner)), trace_(trace), profileKey_(std::move(profileKey)) {}
 
-    bool HasKey(const std::string& key) const override { return inner_->HasKey(key); }
-    std::string GetString(const std::string& key, const std::string& fallback) const override {
+    bool HasKey(const std::string& key) override { return inner_->HasKey(key); }
+    std::string GetString(const std::string& key, const std::string& fallback) override {
         return inner_->GetString(key, fallback);
     }
     void SetString(const std::string& key, const std::string& value) override {

@@ -27,8 +27,8 @@ using game::LevelResult;
 // LevelStartAction: a save after unsubscribing sees 0.
 class SaveProbe final : public engine::PrefsBackend {
   public:
-    bool HasKey(const std::string& key) const override { return memory.HasKey(key); }
-    std::string GetString(const std::string& key, const std::string& fallback) const override {
+    bool HasKey(const std::string& key) override { return memory.HasKey(key); }
+    std::string GetString(const std::string& key, const std::string& fallback) override {
         return memory.GetString(key, fallback);
     }
     void SetString(const std::string& key, const std::string& value) override {
