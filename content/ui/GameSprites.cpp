@@ -1,6 +1,7 @@
 #include "content/ui/GameSprites.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <memory>
@@ -528,7 +529,12 @@ const engine::SpriteAtlas& GameSprites::Atlas() {
     static const std::unique_ptr<engine::SpriteAtlas> atlas = [] {
         std::vector<engine::VectorSprite> art = engine::VectorSprites::All();
         art.insert(art.end(), All().begin(), All().end());
-        return engine::SpriteAtlas::Build(art, 1024);
+        auto built = engine::SpriteAtlas::Build(art, 1024);
+        // The lettering is drawn once: Cairo's font caches and the font configuration are let go, so that
+        // nothing stays held until exit.
+        cairo_debug_reset_static_data();
+        FcFini();
+        return built;
     }();
     return *atlas;
 }
