@@ -2,6 +2,7 @@
 
 #include "content/Panels.h"
 #include "content/SplashScreen.h"
+#include "content/rider/Rider.h"
 #include "content/ui/GameSprites.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -205,6 +206,8 @@ void GameScene::BuildScene(const GameSceneSetup& setup) {
     BuildGameManager(scene, assets_);
     BuildAnchors(scene, assets_);
     BuildCamera(scene, assets_);
+    BuildCameraRig(assets_);
+    BuildRider(scene, assets_);
     BuildLevelLoader(scene, assets_);
 
     engine::UiFactory ui(scene);
