@@ -47,6 +47,8 @@ TEST_F(BotTest, ALevelLostUnsteeredIsWonByTheBotsDragsAndItsRecordingReplaysTheS
     ASSERT_EQ(unsteered.runs.size(), 1u);
     ASSERT_EQ(unsteered.runs[0].result, "Lose") << "the level needs steering";
     ExpectFinishEvent("Lose");
+    ASSERT_TRUE(unsteered.runs[0].closest);
+    EXPECT_LE(*unsteered.runs[0].closest, 0.0) << "the rider ran into an obstacle";
     EXPECT_EQ(Mission(unsteered), 0) << "a loss plays the same level again";
 
     std::filesystem::remove_all(options.dataDirectory);
@@ -68,6 +70,10 @@ TEST_F(BotTest, ALevelLostUnsteeredIsWonByTheBotsDragsAndItsRecordingReplaysTheS
                           line["payload"] == false;
     EXPECT_TRUE(tutorialHidden);
     ExpectFinishEvent("Win");
+    ASSERT_TRUE(steered.runs[0].closest);
+    EXPECT_GT(*steered.runs[0].closest, 0.0) << "no obstacle was touched";
+    EXPECT_GT(steered.runs[0].coinsTaken, 0);
+    EXPECT_EQ(steered.runs[0].coins, steered.runs[0].coinsTaken * 55);
     EXPECT_EQ(Mission(steered), 1) << "a win moves the mission on";
 
     std::filesystem::remove_all(options.dataDirectory);
