@@ -23,7 +23,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 // The body stands sideways on the board, facing the character's right of the way of travel.
-constexpr float kStanceYaw = -90.0f;
+constexpr float kStanceYaw = -130.0f;
 const Color kSuitGlow(0.3f, 0.85f, 1.0f);
 
 // A soft white wake under the board, on while the body is shown.
