@@ -2,6 +2,7 @@
 
 #include "content/Panels.h"
 #include "content/SplashScreen.h"
+#include "content/effects/ParticleEffects.h"
 #include "content/rider/Rider.h"
 #include "content/ui/GameSprites.h"
 #include "engine/anim/Animator.h"
@@ -206,6 +207,7 @@ void GameScene::BuildScene(const GameSceneSetup& setup) {
     BuildGameManager(scene, assets_);
     BuildAnchors(scene, assets_);
     BuildCamera(scene, assets_);
+    BuildParticlePool(scene);
     BuildCameraRig(assets_);
     BuildRider(scene, assets_);
     BuildLevelLoader(scene, assets_);
