@@ -1,11 +1,16 @@
 #include "content/ui/GameSprites.h"
 
+#include <memory>
+
+#if ZEDAVAVO_UI_CAIRO
 #include <cairo.h>
 
 #include <cmath>
-#include <memory>
+#endif
 
 namespace content {
+
+#if ZEDAVAVO_UI_CAIRO
 
 namespace {
 
@@ -524,12 +529,18 @@ const std::vector<engine::VectorSprite>& GameSprites::All() {
     return sprites;
 }
 
+#endif
+
 const engine::SpriteAtlas& GameSprites::Atlas() {
+#if ZEDAVAVO_UI_CAIRO
     static const std::unique_ptr<engine::SpriteAtlas> atlas = [] {
         std::vector<engine::VectorSprite> art = engine::VectorSprites::All();
         art.insert(art.end(), All().begin(), All().end());
         return engine::SpriteAtlas::Build(art, 1024);
     }();
+#else
+    static const std::unique_ptr<engine::SpriteAtlas> atlas = engine::SpriteAtlas::LoadBaked("game");
+#endif
     return *atlas;
 }
 

@@ -149,8 +149,8 @@ std::unique_ptr<Font> Font::Load(const std::string& regularPath, const std::stri
 }
 
 const Font* Font::Default() {
-    static const std::unique_ptr<Font> font = Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    static const std::unique_ptr<Font> font =
+        Load(ZEDAVAVO_FONT_DIR "/DejaVuSans.ttf", ZEDAVAVO_FONT_DIR "/DejaVuSans-Bold.ttf");
     return font.get();
 }
 

@@ -94,8 +94,7 @@ int SdlPlatform::Run() {
             continue;
         }
         const double start = clock_.Now();
-        loop_.RunFrameFromClock();
-        window_->Present();
+        RunFrame();
         if (!window_->vsync()) {
             const double left = kFrameWithoutVsync - (clock_.Now() - start);
             if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
@@ -103,6 +102,11 @@ int SdlPlatform::Run() {
     }
     Application::NotifyQuit();
     return 0;
+}
+
+void SdlPlatform::RunFrame() {
+    loop_.RunFrameFromClock();
+    window_->Present();
 }
 
 }  // namespace engine
