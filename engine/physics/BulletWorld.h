@@ -97,6 +97,8 @@ class BulletWorld {
         Entry* entry;
     };
     std::vector<Moving> moving_;
+    // SweepPart's hits (object, child part), kept between sweeps.
+    std::vector<std::pair<const btCollisionObject*, int>> sweepHits_;
     bool jointsPending_ = false;
     TriggerPairs pairs_;
 };

@@ -8,6 +8,7 @@
 #include <stb_truetype.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 
 namespace engine {
 
@@ -149,8 +150,10 @@ std::unique_ptr<Font> Font::Load(const std::string& regularPath, const std::stri
 }
 
 const Font* Font::Default() {
-    static const std::unique_ptr<Font> font =
-        Load(ZEDAVAVO_FONT_DIR "/DejaVuSans.ttf", ZEDAVAVO_FONT_DIR "/DejaVuSans-Bold.ttf");
+    static const std::unique_ptr<Font> font = [] {
+        const StartupTimeline::Span span("font atlas");
+        return Load(ZEDAVAVO_FONT_DIR "/DejaVuSans.ttf", ZEDAVAVO_FONT_DIR "/DejaVuSans-Bold.ttf");
+    }();
     return font.get();
 }
 

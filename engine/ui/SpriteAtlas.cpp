@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/ui/VectorSprites.h"
 
 #if ZEDAVAVO_UI_CAIRO
@@ -101,11 +102,14 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::vector<VectorSprite>&
 #endif
 
 const SpriteAtlas& SpriteAtlas::Default() {
+    static const std::unique_ptr<SpriteAtlas> atlas = [] {
+        const StartupTimeline::Span span("vector sprites");
 #if ZEDAVAVO_UI_CAIRO
-    static const std::unique_ptr<SpriteAtlas> atlas = BuildVectorSprites();
+        return BuildVectorSprites();
 #else
-    static const std::unique_ptr<SpriteAtlas> atlas = LoadBaked("ui");
+        return LoadBaked("ui");
 #endif
+    }();
     return *atlas;
 }
 

@@ -6,8 +6,10 @@ namespace sim {
 
 void TracingAnalytics::ReportEvent(const std::string& name, const engine::AnalyticsParameters& parameters) {
     Trace::Json values = Trace::Json::object();
-    for (const auto& [key, value] : parameters)
-        std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+    for (const auto& entry : parameters) {
+        Trace::Json& field = values[entry.first];
+        std::visit([&field](const auto& v) { field = v; }, entry.second);
+    }
     trace_.Analytics(name, values);
     inner_->ReportEvent(name, parameters);
 }
