@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/AudioDevice.h"
 #include "engine/platform/sdl/DataDirectory.h"
+#include "engine/platform/sdl/MessageBox.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/gl/GlUiRenderer.h"
@@ -58,9 +59,14 @@ int main() {
         return engine::Vector2(static_cast<float>(window.drawableWidth()),
                                static_cast<float>(window.drawableHeight()));
     };
-    theGame->game = std::make_unique<content::GameScene>(
+    content::GameSceneStart started = content::GameScene::Start(
         theGame->platform.loop(),
         content::GameSceneSetup{.screenSize = screen, .uiRenderer = theGame->ui.get()});
+    if (!started.game) {
+        engine::MessageBox::ShowError("Zedavavo cannot start", started.error);
+        return 1;
+    }
+    theGame->game = std::move(started.game);
     EM_ASM({ Module.zedavavoStarted(); });
     emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
     return 0;

@@ -70,8 +70,10 @@ function difference(a, b) {
   return changed / (a.data.length / 4);
 }
 
+// The canvas's picture (the page's, clipped: an element screenshot would wait for a still frame).
 async function shot(page, name) {
-  const buffer = await page.locator('#canvas').screenshot({ path: path.join(shotDir, name) });
+  const clip = await page.locator('#canvas').boundingBox();
+  const buffer = await page.screenshot({ path: path.join(shotDir, name), clip, timeout: 20000 });
   return PNG.sync.read(buffer);
 }
 
@@ -104,21 +106,32 @@ const browser = await chromium.launch({
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox', '--autoplay-policy=no-user-gesture-required'],
 });
 try {
-  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true, isMobile: true,
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true,
                                              deviceScaleFactor: 1 });
   const page = await context.newPage();
   const log = [];
   page.on('console', m => log.push(m.text()));
   page.on('pageerror', e => log.push(`page error: ${e.message}`));
+  page.on('crash', () => console.log('the page crashed'));
+  browser.on('disconnected', () => console.log('the browser went away'));
 
-  await page.goto(address);
+  // The splash may last only a few frames on a slow start: the first frame is read back from the canvas right
+  // after the game drew it (emscripten calls postMainLoop then), before the page shows it.
+  await page.goto(address, { waitUntil: 'domcontentloaded' });
+  await page.evaluate(() => {
+    Module.postMainLoop = () => {
+      if (!window.zedavavoFirstPicture) window.zedavavoFirstPicture = Module.canvas.toDataURL('image/png');
+    };
+  });
+  await waitFor(page, () => window.zedavavoFirstPicture !== undefined, 60);
+  const splashPng = Buffer.from((await page.evaluate(() => window.zedavavoFirstPicture)).split(',')[1], 'base64');
+  fs.writeFileSync(path.join(shotDir, 'web-splash.png'), splashPng);
+  const splash = PNG.sync.read(splashPng);
   await waitFor(page, () => window.zedavavoFirstFrameSeconds !== undefined, 60);
   const firstFrame = await page.evaluate(() => window.zedavavoFirstFrameSeconds);
   console.log(`first frame: ${firstFrame.toFixed(3)} s after the page's script started`);
   const startup = log.find(l => l.startsWith('start-up:'));
   if (startup) console.log(startup);
-
-  const splash = await shot(page, 'web-splash.png');
   check(busyFraction(splash) > 0.05, 'the splash draws (the canvas is not blank)');
 
   // The menu: the picture moves on from the splash once its bar has filled and the profile is loaded.
