@@ -225,8 +225,7 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> regular, std::
 const Font* Font::Default() {
     static const std::unique_ptr<Font> font = [] {
         const StartupTimeline::Span span("font atlas");
-        return Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+        return Load(ZEDAVAVO_FONT_DIR "/DejaVuSans.ttf", ZEDAVAVO_FONT_DIR "/DejaVuSans-Bold.ttf");
     }();
     return font.get();
 }
