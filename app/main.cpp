@@ -7,6 +7,7 @@
 #include "content/UiDemoScreen.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/platform/sdl/AudioDevice.h"
 #include "engine/platform/sdl/DataDirectory.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -29,11 +30,17 @@ int main() {
         return engine::Vector2(static_cast<float>(window.drawableWidth()),
                                static_cast<float>(window.drawableHeight()));
     };
-    ui->Install(platform.loop(), screen);
-    engine::EventSystem events;
-    events.Install(platform.loop(), &engine::UiInput::ReadTouches);
-    engine::TaskScheduler::Install(platform.loop());
-    engine::Tweens::Install(platform.loop());
+    engine::Loop& loop = platform.loop();
+    ui->SetScreenSize(screen);
+    const engine::ScopedConnection uiRender =
+        loop.AddPhaseHandler(engine::Phase::Render, *ui, &engine::UiRenderer::Render);
+    engine::EventSystem events(&engine::UiInput::ReadTouches);
+    const engine::ScopedConnection uiEvents =
+        loop.AddPhaseHandler(engine::Phase::UIEvents, events, &engine::EventSystem::Update);
+    const engine::ScopedConnection tasks =
+        loop.AddPhaseHandler(engine::Phase::Tasks, &engine::TaskScheduler::Run);
+    const engine::ScopedConnection tweens =
+        loop.AddPhaseHandler(engine::Phase::Tweens, &engine::Tweens::Update);
     engine::AudioDevice::OpenOrFallBack();  // silent, with a warning, when no audio device opens
 
     const game::SoundsStorage sounds = content::LoadSoundCatalogue(content::SoundDirectory());

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/core/FrameTime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr float kStep = 0.02f;
+constexpr engine::FrameTime kFixedStep{.deltaTime = kStep};
 
 class Counter : public engine::Component {
   public:
@@ -23,7 +25,7 @@ class Counter : public engine::Component {
 // them at 30 units per second (wrapping round at the end).
 void BM_StepWith500TriggersAndAKinematicMover(benchmark::State& state) {
     engine::Scene scene;
-    engine::PhysicsWorld world(scene);
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
     for (int i = 0; i < 500; ++i) {
         engine::GameObject& coin = scene.CreateGameObject("coin");
         coin.transform().SetPosition(engine::Vector3((i % 3 - 1) * 1.5f, 0.0f, 2.0f * static_cast<float>(i)));
@@ -35,12 +37,12 @@ void BM_StepWith500TriggersAndAKinematicMover(benchmark::State& state) {
     box.SetIsTrigger(true);
     rider.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
     Counter& counter = rider.AddComponent<Counter>();
-    world.Step(kStep);
+    world.Step(kFixedStep);
     float z = 0.0f;
     for (auto _ : state) {
         z = z > 1000.0f ? 0.0f : z + 30.0f * kStep;
         rider.transform().SetPosition(engine::Vector3(0.0f, 0.0f, z));
-        world.Step(kStep);
+        world.Step(kFixedStep);
     }
     state.counters["enters"] = benchmark::Counter(counter.enters, benchmark::Counter::kAvgIterations);
 }
@@ -49,11 +51,11 @@ BENCHMARK(BM_StepWith500TriggersAndAKinematicMover)->Unit(benchmark::kMicrosecon
 // A 15-bone ragdoll knocked off its board: every bone dynamic, gravity off, one impulse along -z.
 void BM_StepOf15BoneRagdollUnderImpulse(benchmark::State& state) {
     engine::Scene scene;
-    engine::PhysicsWorld world(scene);
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
     testing_support::RagdollChain ragdoll(scene, 15, true);
-    world.Step(kStep);
+    world.Step(kFixedStep);
     ragdoll.KnockOff(state.range(0) != 0, 1.0f);
-    for (auto _ : state) world.Step(kStep);
+    for (auto _ : state) world.Step(kFixedStep);
     state.counters["joints"] = world.jointCount();
 }
 BENCHMARK(BM_StepOf15BoneRagdollUnderImpulse)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/TriggerPairs.h"
 
@@ -98,6 +99,8 @@ class BulletWorld {
     };
     std::vector<Moving> moving_;
     bool jointsPending_ = false;
+    // The fixed step the loop last handed Step; drag turns into damping for it.
+    float step_ = Time::kDefaultFixedDeltaTime;
     TriggerPairs pairs_;
 };
 

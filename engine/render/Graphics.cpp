@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Loop.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -11,10 +10,6 @@
 #include "engine/render/Screenshot.h"
 
 namespace engine {
-
-int Graphics::Install(Loop& loop) {
-    return loop.AddHook(Phase::Render, "render", [this, &loop] { Render(loop.scene()); });
-}
 
 void Graphics::DrawMesh(const Mesh& mesh, const Matrix4& model, const Material& material, int subMesh,
                         int sortingOrder, int layer) {

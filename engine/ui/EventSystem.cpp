@@ -1,8 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/core/Loop.h"
+#include "engine/core/FrameTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -47,7 +48,7 @@ GameObject* ObjectOf(Graphic* g) {
 
 }  // namespace
 
-EventSystem::EventSystem() = default;
+EventSystem::EventSystem(PointerSource source) : source_(std::move(source)) {}
 EventSystem::~EventSystem() = default;
 
 Graphic* EventSystem::Raycast(Vector2 screenPoint) {
@@ -59,12 +60,10 @@ Graphic* EventSystem::Raycast(Vector2 screenPoint) {
     return nullptr;
 }
 
-int EventSystem::Install(Loop& loop, PointerSource source) {
-    return loop.AddHook(Phase::UIEvents, "ui.events", [this, source = std::move(source)] {
-        samples_.clear();
-        source(samples_);
-        Process(samples_);
-    });
+void EventSystem::Update(const FrameTime&) {
+    samples_.clear();
+    if (source_) source_(samples_);
+    Process(samples_);
 }
 
 bool EventSystem::IsPointerOverGameObject(std::int64_t pointerId) const {

@@ -1,13 +1,11 @@
 #include "engine/ui/UiRenderer.h"
 
-#include "engine/core/Loop.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 
-int UiRenderer::Install(Loop& loop, std::function<Vector2()> screenSize) {
-    return loop.AddHook(Phase::Render, "ui.render",
-                        [this, screenSize = std::move(screenSize)] { DrawCanvases(screenSize()); });
+void UiRenderer::Render(const FrameTime&) {
+    if (screenSize_) DrawCanvases(screenSize_());
 }
 
 void UiRenderer::DrawCanvases(Vector2 screen) {

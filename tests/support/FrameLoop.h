@@ -1,9 +1,11 @@
 #pragma once
-// A scene with a loop on a virtual clock, with tweens and tasks installed; torn down clean after each test.
+// A scene with a loop on a virtual clock, with tweens and tasks in its frame; torn down clean after each
+// test.
 
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tweens.h"
@@ -12,11 +14,7 @@ namespace testing_support {
 
 class FrameLoop {
   public:
-    FrameLoop() {
-        engine::Time::SetTimeScale(1.0f);
-        engine::Tweens::Install(loop);
-        engine::TaskScheduler::Install(loop);
-    }
+    FrameLoop() { engine::Time::SetTimeScale(1.0f); }
     ~FrameLoop() {
         engine::Tweens::Reset();
         engine::TaskScheduler::Reset();
@@ -33,6 +31,8 @@ class FrameLoop {
     engine::Scene scene;
     engine::VirtualClock clock;
     engine::Loop loop{scene, clock};
+    engine::ScopedConnection tweens = loop.AddPhaseHandler(engine::Phase::Tweens, &engine::Tweens::Update);
+    engine::ScopedConnection tasks = loop.AddPhaseHandler(engine::Phase::Tasks, &engine::TaskScheduler::Run);
 };
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 
 #include "content/DemoScene.h"
 #include "content/UiDemoScreen.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlGlWindow.h"
 #include "engine/render/RenderSettings.h"
@@ -44,16 +45,19 @@ int main(int argc, char** argv) {
     }
     engine::HeadlessPlatform headless(options);
     if (!headless.rendering()) return 1;
-    engine::Tweens::Install(headless.loop());
+    const engine::ScopedConnection tweens =
+        headless.loop().AddPhaseHandler(engine::Phase::Tweens, &engine::Tweens::Update);
     content::BuildDemoScene(headless.scene());
     engine::RenderSettings::current().bloom = bloom;
 
     std::unique_ptr<engine::UiRenderer> ui;
+    engine::ScopedConnection uiRender;
     if (withUi) {
         ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
         if (!ui) return 1;
         const engine::Vector2 screen{static_cast<float>(options.width), static_cast<float>(options.height)};
-        ui->Install(headless.loop(), [screen] { return screen; });
+        ui->SetScreenSize([screen] { return screen; });
+        uiRender = headless.loop().AddPhaseHandler(engine::Phase::Render, *ui, &engine::UiRenderer::Render);
         content::BuildUiDemoScreen(headless.scene(), screen);
     }
     headless.RunFrames(static_cast<int>(seconds * 60.0f));
