@@ -1,6 +1,7 @@
 #include "app/PlatformServices.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/sdl/MessageBox.h"
 #ifdef __ANDROID__
 #include "engine/platform/sdl/AndroidVibrator.h"
 #else
@@ -29,6 +30,12 @@ void InstallPlatformServices(const std::filesystem::path& dataDirectory, engine:
     engine::Prefs::Use(std::make_unique<engine::SqlitePrefs>(dataDirectory / "prefs.sqlite3"));
     engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl", &loop));
     engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl", &loop));
+}
+
+void SayAlreadyRunning(const std::filesystem::path& dataDirectory) {
+    const std::string message = "Zedavavo is already running on this computer (its data directory " +
+                                dataDirectory.string() + " is in use). Close the other copy and start again.";
+    engine::MessageBox::ShowError("Zedavavo", message);
 }
 
 void ShutDownPlatformServices() {

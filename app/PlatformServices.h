@@ -15,6 +15,10 @@ namespace app {
 // game still runs.
 void InstallPlatformServices(const std::filesystem::path& dataDirectory, engine::Loop& loop);
 
+// Tells the player, in a message box and in the log, that another copy of the game already uses
+// `dataDirectory` (the caller then exits).
+void SayAlreadyRunning(const std::filesystem::path& dataDirectory);
+
 // Writes what is buffered and closes the files (after the quit notice).
 void ShutDownPlatformServices();
 

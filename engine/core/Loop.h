@@ -1,7 +1,7 @@
 #pragma once
 // The frame loop. One frame, in this order:
 //   Input (platform events, pause/quit notices) → UIEvents → time advances → fixed steps (FixedUpdate, then
-//   the Physics hooks, each step) → Start → Update → Tasks → Tweens → Animators → LateUpdate → Destroy →
+//   the Physics handlers, each step) → Start → Update → Tasks → Tweens → Animators → LateUpdate → Destroy →
 //   Render.
 // Subsystems join a phase with AddPhaseHandler, the one way into the frame; the loop itself knows none of
 // them. A handler receives the frame's time and stays until its connection is disconnected (at once: a

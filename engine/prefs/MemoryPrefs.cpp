@@ -2,11 +2,11 @@
 
 namespace engine {
 
-bool MemoryPrefs::HasKey(const std::string& key) const {
+bool MemoryPrefs::HasKey(const std::string& key) {
     return values_.count(key) > 0;
 }
 
-std::string MemoryPrefs::GetString(const std::string& key, const std::string& fallback) const {
+std::string MemoryPrefs::GetString(const std::string& key, const std::string& fallback) {
     const auto it = values_.find(key);
     return it == values_.end() ? fallback : it->second;
 }

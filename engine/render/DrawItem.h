@@ -16,6 +16,10 @@ struct DrawItem {
     int sortingOrder = 0;  // transparent items: a higher order draws later, whatever the distance
     bool cull = true;      // false for geometry whose bounds are not known in advance (particles, trails)
     int layer = 0;         // 0..31: drawn by the cameras whose cullingMask has this bit
+    // A skinned mesh: the bone matrices (mesh space → the renderer's space, as posed now) its vertices blend,
+    // owned by the renderer and valid for this frame; null for a rigid mesh.
+    const Matrix4* bones = nullptr;
+    int boneCount = 0;
 };
 
 }  // namespace engine

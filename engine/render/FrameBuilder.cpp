@@ -22,7 +22,7 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
 }
 
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material;
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material && a.bones == b.bones;
 }
 
 }  // namespace
@@ -78,8 +78,13 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.begin < b.begin;
     });
     const auto emit = [&](const DrawItem& first, std::size_t count, auto modelOf) {
-        DrawBatch batch{first.mesh, first.subMesh, first.material,
-                        static_cast<std::uint32_t>(plan.instances.size()), static_cast<std::uint32_t>(count)};
+        DrawBatch batch{first.mesh,
+                        first.subMesh,
+                        first.material,
+                        static_cast<std::uint32_t>(plan.instances.size()),
+                        static_cast<std::uint32_t>(count),
+                        first.bones,
+                        first.boneCount};
         for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(modelOf(k));
         plan.batches.push_back(batch);
     };

@@ -1,7 +1,7 @@
 #pragma once
 // The draws of one camera in the order the device issues them: opaque batches first (front to back), then
 // transparent ones (back to front). A batch draws one mesh part with one material for instanceCount model
-// matrices taken from `instances`.
+// matrices taken from `instances`; a skinned batch is always a single draw with its own bone matrices.
 
 #include <cstdint>
 #include <vector>
@@ -19,6 +19,8 @@ struct DrawBatch {
     const Material* material = nullptr;
     std::uint32_t firstInstance = 0;
     std::uint32_t instanceCount = 0;
+    const Matrix4* bones = nullptr;  // a skinned draw's bone matrices (see DrawItem)
+    int boneCount = 0;
 };
 
 struct FramePlan {

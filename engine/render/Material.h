@@ -1,7 +1,8 @@
 #pragma once
 // Material: a shader and its named properties (floats, colours, textures) plus how it blends.
 // Renderers share materials (drawn together in one batch) until a renderer asks for its own copy through
-// Renderer::material(); changing that copy touches no other renderer.
+// Renderer::material(); changing that copy touches no other renderer. A material is a tween target (a
+// dissolve, a colour fade); a renderer's own copy dies with its renderer, so its tweens stop then.
 
 #include <cstdint>
 #include <memory>
@@ -11,12 +12,13 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Shader.h"
+#include "engine/tween/TweenableMaterial.h"
 
 namespace engine {
 
 class Texture;
 
-class Material {
+class Material final : public TweenableMaterial {
   public:
     // A material with the shader's default properties (see Shader.h).
     explicit Material(ShaderKind shader, std::string name = {});
@@ -32,10 +34,10 @@ class Material {
 
     // Properties by name. Setting a name the material lacks adds it; reading one it lacks gives 0
     // (transparent black for colours, null for textures).
-    void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
-    void SetColor(std::string_view name, const Color& value);
-    Color GetColor(std::string_view name) const;
+    void SetFloat(std::string_view name, float value) override;
+    float GetFloat(std::string_view name) const override;
+    void SetColor(std::string_view name, const Color& value) override;
+    Color GetColor(std::string_view name) const override;
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
     const std::shared_ptr<Texture>& GetTexture(std::string_view name) const;
     bool HasProperty(std::string_view name) const;
@@ -56,6 +58,11 @@ class Material {
     // A copy with every property, a new id, and the name with " (Instance)" appended.
     std::shared_ptr<Material> Instantiate() const;
 
+    // The token of the renderer that owns this copy (null for a shared asset): tweens on the material stop
+    // once it reads dead.
+    std::shared_ptr<const LifeToken> lifeToken() const override { return owner_; }
+    void SetOwner(std::shared_ptr<const LifeToken> owner) { owner_ = std::move(owner); }
+
   private:
     Material(const Material& other);
 
@@ -65,6 +72,7 @@ class Material {
     std::vector<Property<float>> floats_;
     std::vector<Property<Color>> colors_;
     std::vector<Property<std::shared_ptr<Texture>>> textures_;
+    std::shared_ptr<const LifeToken> owner_;
 };
 
 }  // namespace engine

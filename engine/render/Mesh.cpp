@@ -50,6 +50,7 @@ void Mesh::Clear() {
     normals.clear();
     uvs.clear();
     colors.clear();
+    boneWeights.clear();
     indices.clear();
     subMeshes_.clear();
     MarkChanged();

@@ -15,6 +15,13 @@
 
 namespace engine {
 
+// Up to four bones that move a vertex of a skinned mesh, and their weights (summing to 1). The indices point
+// into the skinned renderer's bone list.
+struct BoneWeights {
+    std::uint8_t bones[4] = {0, 0, 0, 0};
+    Vector4 weights{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
 struct SubMesh {
     std::uint32_t indexStart = 0;
     std::uint32_t indexCount = 0;
@@ -27,9 +34,10 @@ class Mesh final : public GpuResource {
     const std::string& name() const { return name_; }
 
     std::vector<Vector3> positions;
-    std::vector<Vector3> normals;  // one per position, or empty (drawn as zero)
-    std::vector<Vector2> uvs;      // one per position, or empty
-    std::vector<Color> colors;     // one per position, or empty (white)
+    std::vector<Vector3> normals;          // one per position, or empty (drawn as zero)
+    std::vector<Vector2> uvs;              // one per position, or empty
+    std::vector<Color> colors;             // one per position, or empty (white)
+    std::vector<BoneWeights> boneWeights;  // one per position for a skinned mesh, or empty
     std::vector<std::uint32_t> indices;
 
     // Empty means one sub-mesh of all indices.
@@ -43,6 +51,7 @@ class Mesh final : public GpuResource {
     void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
 
     // Appends another mesh's geometry, moved by `transform` (normals by its rotation), as one more sub-mesh.
+    // Bone weights are not carried over.
     void Append(const Mesh& other, const Matrix4& transform);
     void Clear();
 

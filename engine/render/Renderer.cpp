@@ -21,6 +21,7 @@ Material& Renderer::Own(std::size_t index) {
     if (!owned_[index]) {
         materials_[index] = materials_[index] ? materials_[index]->Instantiate()
                                               : std::make_shared<Material>(ShaderKind::Standard, "Default");
+        materials_[index]->SetOwner(lifeToken());
         owned_[index] = true;
     }
     return *materials_[index];

@@ -11,12 +11,13 @@
 namespace engine {
 
 namespace {
-constexpr int kAtlasWidth = 512;
 constexpr int kPadding = 2;  // transparent pixels between sprites, so that filtering never bleeds
 }  // namespace
 
-std::unique_ptr<SpriteAtlas> SpriteAtlas::BuildVectorSprites() {
-    const std::vector<VectorSprite>& art = VectorSprites::All();
+std::unique_ptr<SpriteAtlas> SpriteAtlas::BuildVectorSprites() { return Build(VectorSprites::All()); }
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::vector<VectorSprite>& art, int width) {
+    const int kAtlasWidth = width;
     // Shelf packing in the order given.
     struct Place {
         int x, y;

@@ -1,19 +1,23 @@
 #pragma once
 // SpriteAtlas: many sprites in one texture, so that a screen of panels, buttons and icons draws in few
-// batches. BuildVectorSprites() draws the UI's own art (VectorSprites) with Cairo at start-up; Default()
-// keeps one such atlas for the process. Sprites keep their addresses for the atlas's lifetime.
+// batches. Build() draws a list of vector sprites with Cairo into one texture of `width` pixels (the height
+// grows to fit); BuildVectorSprites() does so for the UI's own art (VectorSprites), and Default() keeps one
+// such atlas for the process. Sprites keep their addresses for the atlas's lifetime.
 
 #include <deque>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiTexture.h"
+#include "engine/ui/VectorSprites.h"
 
 namespace engine {
 
 class SpriteAtlas {
   public:
+    static std::unique_ptr<SpriteAtlas> Build(const std::vector<VectorSprite>& art, int width = 512);
     static std::unique_ptr<SpriteAtlas> BuildVectorSprites();
     static const SpriteAtlas& Default();
 

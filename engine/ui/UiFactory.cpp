@@ -14,6 +14,8 @@
 
 namespace engine {
 
+UiFactory::UiFactory(Scene& scene) : UiFactory(scene, SpriteAtlas::Default()) {}
+
 RectTransform& UiFactory::Child(const std::string& name, RectTransform* parent) {
     return static_cast<RectTransform&>(scene_.CreateGameObject<RectTransform>(name, parent).transform());
 }
@@ -36,7 +38,7 @@ Image& UiFactory::CreateImage(const std::string& name, RectTransform& parent, co
                               const Color& color, Vector2 position, Vector2 size) {
     Image& image = CreateRect(name, parent, position, size).gameObject().AddComponent<Image>();
     if (!sprite.empty()) {
-        const Sprite* s = SpriteAtlas::Default().Find(sprite);
+        const Sprite* s = atlas_.Find(sprite);
         image.SetSprite(s);
         if (s && s->hasBorder()) image.SetType(Image::Type::Sliced);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // UiFactory: builds the usual widget trees in one call each, with the UI's own sprites (SpriteAtlas::
-// Default): panels, labels, buttons with a label, toggles with a check mark, sliders with a fill, and a
+// Default) or those of a given atlas: panels, labels, buttons with a label, toggles with a check mark, sliders with a fill, and a
 // horizontally scrolling list. Each returns the main component; adjust the RectTransform afterwards.
 // Scene assemblies, demos, tests and benchmarks share these so that they build the same trees.
 
@@ -16,13 +16,16 @@ class Button;
 class Canvas;
 class Image;
 class ScrollRect;
+class SpriteAtlas;
 class Slider;
 class Text;
 class Toggle;
 
 class UiFactory {
   public:
-    explicit UiFactory(Scene& scene) : scene_(scene) {}
+    explicit UiFactory(Scene& scene);
+    // Sprites by name come from `atlas` (which outlives the widgets) instead of the default one.
+    UiFactory(Scene& scene, const SpriteAtlas& atlas) : scene_(scene), atlas_(atlas) {}
 
     // A screen-space canvas at the root of the scene.
     Canvas& CreateCanvas(const std::string& name, Vector2 screenSize);
@@ -50,6 +53,7 @@ class UiFactory {
   private:
     RectTransform& Child(const std::string& name, RectTransform* parent);
     Scene& scene_;
+    const SpriteAtlas& atlas_;
 };
 
 }  // namespace engine

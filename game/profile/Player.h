@@ -59,11 +59,14 @@ class Player {
 
     // The save text: compact JSON, keys in field order, enumerations as numbers.
     std::string ToJson() const;
-    // Reads a save text leniently: any whitespace and key order; unknown keys are ignored; a missing or
-    // wrongly typed field keeps its fresh-profile value (counts must be integers that fit 32 bits,
-    // enumerations numbers that name a board or one of the three worlds); board entries without such a board
-    // type are skipped. Empty when the text is not a JSON object.
-    static std::optional<Player> FromJson(std::string_view text);
+    // Reads a save text leniently: any whitespace and key order; a missing or wrongly typed field keeps its
+    // fresh-profile value (counts must be integers that fit 32 bits, enumerations numbers that name a board
+    // or one of the three worlds); board entries without such a board type are skipped; unknown keys are
+    // ignored. Every value found but not taken is named in `droppedFields` when given ("playerCoins",
+    // "availableBoards[2]", "dateLastRateTry.value"), so that the caller can keep the text. Empty when the
+    // text is not a JSON object.
+    static std::optional<Player> FromJson(std::string_view text,
+                                          std::vector<std::string>* droppedFields = nullptr);
 
     friend bool operator==(const Player&, const Player&) = default;
 

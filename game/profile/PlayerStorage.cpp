@@ -1,5 +1,7 @@
 #include "game/profile/PlayerStorage.h"
 
+#include <cstdio>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -14,6 +16,12 @@
 namespace game {
 
 namespace {
+std::string Join(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
 // The current UTC time with the profile's resolution.
 JsonDateTime::DateTime UtcNow() {
     return std::chrono::time_point_cast<JsonDateTime::Ticks>(engine::Clock::UtcNow());
@@ -22,20 +30,22 @@ JsonDateTime::DateTime UtcNow() {
 
 void PlayerStorage::LoadPlayer() {
     const std::string text = engine::Prefs::GetString(playerPrefsSaveString, "");
+    concretePlayer = Player();
     if (!text.empty()) {  // absent and empty entries both give a fresh profile
-        if (std::optional<Player> stored = Player::FromJson(text)) {
+        std::vector<std::string> dropped;
+        if (std::optional<Player> stored = Player::FromJson(text, &dropped)) {
             concretePlayer = std::move(*stored);
+            if (!dropped.empty()) {
+                engine::Log::Warning(
+                    "The saved profile under {0} holds values that could not be read ({1}); they keep their "
+                    "fresh values and the text is kept under {2}",
+                    playerPrefsSaveString, Join(dropped), KeepAside(text));
+            }
         } else {
-            const std::string backup = BackupKey();
-            engine::Prefs::SetString(backup, text);
-            engine::Prefs::Save();
             engine::Log::Warning(
                 "The saved profile under {0} is not readable; kept it under {1}, using a fresh one",
-                playerPrefsSaveString, backup);
-            concretePlayer = Player();
+                playerPrefsSaveString, KeepAside(text));
         }
-    } else {
-        concretePlayer = Player();
     }
     ApplyPlayerSettings();
     // A channel with no listener does nothing when raised.
@@ -75,9 +85,26 @@ bool PlayerStorage::PlayerCanRate() const {
     return elapsedSeconds >= static_cast<double>(Parameters().ReRateUsDelta());
 }
 
-std::string PlayerStorage::BackupKey() const {
-    return playerPrefsSaveString + ".unreadable." +
-           std::to_string(JsonDateTime::FromDateTime(UtcNow()).Value());
+std::string PlayerStorage::BackupKey(std::string_view text) const {
+    // FNV-1a: the same text always gives the same name, so a text is kept once however often it is found.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return playerPrefsSaveString + ".backup." + digits;
+}
+
+std::string PlayerStorage::KeepAside(const std::string& text) {
+    std::string key = BackupKey(text);
+    // Another text under the same name (a hash collision) is kept too, under a numbered name.
+    for (int n = 1; engine::Prefs::HasKey(key) && engine::Prefs::GetString(key, "") != text; ++n) {
+        key = BackupKey(text) + "-" + std::to_string(n);
+    }
+    if (!engine::Prefs::HasKey(key)) {
+        engine::Prefs::SetString(key, text);
+        engine::Prefs::Save();
+    }
+    return key;
 }
 
 const game::GameBaseParameters& PlayerStorage::Parameters() const {

@@ -5,6 +5,7 @@
 // answers the rate-us policy. Main thread only.
 
 #include <string>
+#include <string_view>
 
 #include "game/core/Enums.h"
 #include "game/core/GameBaseParameters.h"
@@ -28,7 +29,9 @@ class PlayerStorage {
     // Reads the profile (a fresh one when the entry is absent or empty), applies the switches, then raises
     // ZedavavoController.ChangedBoardAction, EnviromentController.PrepareLevelAction and
     // GameManager.PlayerLoadedAction, in that order. A text that cannot be read as a profile gives a fresh
-    // profile too; the text is first kept in the store under BackupKey() and a warning is logged.
+    // profile too; a text of which some value could not be read gives the profile with those fields fresh.
+    // Either way the text is first kept in the store under BackupKey(text), made durable, and a warning
+    // names what was not read.
     void LoadPlayer();
     // Writes the profile's text under the key and makes it durable; false (and a warning in the log) when the
     // store could not make it durable.
@@ -42,10 +45,12 @@ class PlayerStorage {
     // Always false.
     bool PlayerCanViewInterstitial() const { return false; }
 
-    // Where an unreadable saved text is kept: the key, ".unreadable." and the UTC moment it was found.
-    std::string BackupKey() const;
+    // Where a saved text that was not wholly read is kept: the key, ".backup." and 16 hex digits of a hash of
+    // the text, so each distinct text is kept once.
+    std::string BackupKey(std::string_view text) const;
 
   private:
+    std::string KeepAside(const std::string& text);
     const game::GameBaseParameters& Parameters() const;
 
     Player concretePlayer;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr GLuint kModelAttribute = 4;  // four vec4 columns: 4..7
 constexpr int kVertexFloats = 12;      // position 3, normal 3, uv 2, colour 4
+constexpr int kSkinFloats = 8;         // bone indices 4, weights 4 (skinned meshes only)
+constexpr GLuint kBonesAttribute = 8;  // then the weights at 9
 constexpr int kBloomDivisor = 4;
 
 void Uniform(const gl::Api& api, const gl::GlProgram& p, const char* name, const Color& c) {
@@ -65,6 +67,11 @@ bool GlRenderDevice::Init() {
             api_, header, gl::MaterialShader(static_cast<ShaderKind>(k)), "material " + std::to_string(k));
         ok = ok && program->valid();
     }
+    skinnedStandard_ = std::make_unique<gl::GlProgram>(
+        api_, header, gl::SkinnedMaterialShader(ShaderKind::Standard), "skinned standard");
+    skinnedNeon_ = std::make_unique<gl::GlProgram>(api_, header, gl::SkinnedMaterialShader(ShaderKind::Neon),
+                                                   "skinned neon");
+    ok = ok && skinnedStandard_->valid() && skinnedNeon_->valid();
     gradient_ = std::make_unique<gl::GlProgram>(api_, header, gl::GradientPass(), "gradient");
     bright_ = std::make_unique<gl::GlProgram>(api_, header, gl::BrightPass(), "bright");
     blur_ = std::make_unique<gl::GlProgram>(api_, header, gl::BlurPass(), "blur");
@@ -176,28 +183,30 @@ const GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
         api_.BindVertexArray(gpu.vao);
         api_.BindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
         api_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-        const GLsizei stride = kVertexFloats * sizeof(float);
-        const GLint sizes[4] = {3, 3, 2, 4};
-        std::size_t offset = 0;
-        for (GLuint a = 0; a < 4; ++a) {
-            api_.EnableVertexAttribArray(a);
-            api_.VertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
-                                     reinterpret_cast<const void*>(offset * sizeof(float)));
-            offset += static_cast<std::size_t>(sizes[a]);
-        }
+        SetVertexLayout(false);
     }
+    const bool skinned = !mesh.boneWeights.empty();
     std::vector<float>& data = vertexScratch_;  // particles and trails upload every frame: keep the buffer
     data.clear();
-    data.reserve(mesh.positions.size() * kVertexFloats);
+    data.reserve(mesh.positions.size() * (kVertexFloats + (skinned ? kSkinFloats : 0)));
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         const Vector3 p = mesh.positions[i];
         const Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3{0.0f};
         const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2{0.0f};
         const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::White();
         data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+        if (!skinned) continue;
+        const BoneWeights w = i < mesh.boneWeights.size() ? mesh.boneWeights[i] : BoneWeights{};
+        data.insert(data.end(), {static_cast<float>(w.bones[0]), static_cast<float>(w.bones[1]),
+                                 static_cast<float>(w.bones[2]), static_cast<float>(w.bones[3]), w.weights.x,
+                                 w.weights.y, w.weights.z, w.weights.w});
     }
     api_.BindVertexArray(gpu.vao);
     api_.BindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    if (skinned != gpu.skinned) {
+        SetVertexLayout(skinned);
+        gpu.skinned = skinned;
+    }
     api_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                     GL_DYNAMIC_DRAW);
     api_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -205,6 +214,30 @@ const GlRenderDevice::GpuMesh& GlRenderDevice::Upload(const Mesh& mesh) {
                     GL_DYNAMIC_DRAW);
     gpu.version = mesh.version();
     return gpu;
+}
+
+// The vertex streams of the bound vertex array and buffer: interleaved floats, bone data last when skinned.
+void GlRenderDevice::SetVertexLayout(bool skinned) {
+    const GLsizei stride =
+        (kVertexFloats + (skinned ? kSkinFloats : 0)) * static_cast<GLsizei>(sizeof(float));
+    const GLint sizes[4] = {3, 3, 2, 4};
+    std::size_t offset = 0;
+    for (GLuint a = 0; a < 4; ++a) {
+        api_.EnableVertexAttribArray(a);
+        api_.VertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                 reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += static_cast<std::size_t>(sizes[a]);
+    }
+    for (GLuint a = kBonesAttribute; a < kBonesAttribute + 2; ++a) {
+        if (!skinned) {
+            api_.DisableVertexAttribArray(a);
+            continue;
+        }
+        api_.EnableVertexAttribArray(a);
+        api_.VertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride,
+                                 reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += 4;
+    }
 }
 
 GLuint GlRenderDevice::Upload(const Texture& texture) {
@@ -342,13 +375,17 @@ void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
     }
     const gl::GlProgram* current = nullptr;
     for (const DrawBatch& batch : plan.batches) {
-        const gl::GlProgram& program = *programs_[static_cast<std::size_t>(batch.material->shader())];
+        const gl::GlProgram& program = ProgramFor(batch);
         if (&program != current) {
             api_.UseProgram(program.id());
             SetFrameUniforms(program, view);
             current = &program;
         }
         ApplyMaterial(program, *batch.material);
+        if (batch.bones) {
+            if (const GLint at = program.Location("uBones[0]"); at >= 0)
+                api_.UniformMatrix4fv(at, batch.boneCount, GL_FALSE, glm::value_ptr(batch.bones[0]));
+        }
         Draw(batch, plan);
     }
     api_.BindVertexArray(0);
@@ -356,6 +393,13 @@ void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
     api_.Disable(GL_BLEND);
     api_.Disable(GL_DEPTH_TEST);
     api_.Disable(GL_CULL_FACE);
+}
+
+const gl::GlProgram& GlRenderDevice::ProgramFor(const DrawBatch& batch) const {
+    const ShaderKind kind = batch.material->shader();
+    if (batch.bones && batch.boneCount > 0)
+        return kind == ShaderKind::Neon ? *skinnedNeon_ : *skinnedStandard_;
+    return *programs_[static_cast<std::size_t>(kind)];
 }
 
 void GlRenderDevice::Draw(const DrawBatch& batch, const FramePlan& plan) {

@@ -54,6 +54,7 @@ class GlRenderDevice final : public GlDevice {
     struct GpuMesh {
         GLuint vao = 0, vertices = 0, indices = 0;
         std::uint64_t version = 0;
+        bool skinned = false;  // the vertices carry bone indices and weights
     };
     struct GpuTexture {
         GLuint texture = 0;
@@ -66,6 +67,8 @@ class GlRenderDevice final : public GlDevice {
     void FreeTarget(Target& target);
     void ReleaseDestroyed();
     const GpuMesh& Upload(const Mesh& mesh);
+    void SetVertexLayout(bool skinned);
+    const gl::GlProgram& ProgramFor(const DrawBatch& batch) const;
     GLuint Upload(const Texture& texture);
     void ApplyMaterial(const gl::GlProgram& program, const Material& material);
     void SetFrameUniforms(const gl::GlProgram& program, const CameraView& view);
@@ -80,6 +83,8 @@ class GlRenderDevice final : public GlDevice {
     std::vector<float> vertexScratch_;
     bool floatTargets_ = false;
     std::array<std::unique_ptr<gl::GlProgram>, static_cast<std::size_t>(ShaderKind::Count)> programs_;
+    // Skinned meshes: lit like Standard, or glowing like Neon.
+    std::unique_ptr<gl::GlProgram> skinnedStandard_, skinnedNeon_;
     std::unique_ptr<gl::GlProgram> gradient_, bright_, blur_, composite_;
     Target scene_, bloomA_, bloomB_;
     GLuint emptyVao_ = 0, instanceBuffer_ = 0, whiteTexture_ = 0, blackTexture_ = 0;

@@ -81,6 +81,31 @@ const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
     "    gl_Position = uProjection * uView * world;\n"
     "}\n";
 
+// The surface shader of skinned meshes: each vertex blends up to four bone matrices (mesh space → the
+// renderer's space) before the model matrix. The dissolve noise reads the unskinned position, so the pattern
+// stays on the body as it moves.
+const char* kSkinnedSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
+    "layout(location = 8) in vec4 aBones;\n"
+    "layout(location = 9) in vec4 aWeights;\n"
+    "uniform mat4 uBones[32];\n"
+    "out vec3 vWorldPos;\n"
+    "out vec3 vNormal;\n"
+    "out vec3 vObjectPos;\n"
+    "out vec2 vUv;\n"
+    "out vec4 vColor;\n"
+    "void main() {\n"
+    "    mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +\n"
+    "                uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;\n"
+    "    mat4 model = aModel * skin;\n"
+    "    vec4 world = model * vec4(aPosition, 1.0);\n"
+    "    vWorldPos = world.xyz;\n"
+    "    vNormal = transpose(inverse(mat3(model))) * aNormal;\n"
+    "    vObjectPos = aPosition;\n"
+    "    vUv = aUv;\n"
+    "    vColor = aColor;\n"
+    "    gl_Position = uProjection * uView * world;\n"
+    "}\n";
+
 const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
     "uniform vec3 uLightDir;\n"
     "uniform vec4 uLightColor;\n"
@@ -247,6 +272,10 @@ ShaderSource MaterialShader(ShaderKind kind) {
             break;
     }
     return {kSurfaceVertex, kUnlitFragment};
+}
+
+ShaderSource SkinnedMaterialShader(ShaderKind kind) {
+    return {kSkinnedSurfaceVertex, kind == ShaderKind::Neon ? kNeonFragment : kStandardFragment};
 }
 
 ShaderSource GradientPass() {

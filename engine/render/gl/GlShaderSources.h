@@ -16,6 +16,8 @@ struct ShaderSource {
 };
 
 ShaderSource MaterialShader(ShaderKind kind);
+// The lit surface of a skinned mesh: Neon's emissive look for Neon, Standard's for every other kind.
+ShaderSource SkinnedMaterialShader(ShaderKind kind);
 
 // Full-screen passes.
 ShaderSource GradientPass();

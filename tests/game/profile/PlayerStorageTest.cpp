@@ -115,21 +115,46 @@ TEST_F(PlayerStorageTest, LoadPlayerReadsOrMakesTheProfileThenRaisesBoardLevelLo
     }
 }
 
-TEST_F(PlayerStorageTest, AnUnreadableEntryGivesAFreshProfileAndIsKeptUnderABackupKey) {
-    const std::string damaged = "{\"playerCoins\":123456,\"availableBoa";
-    engine::Prefs::SetString("_playerSave", damaged);
-    engine::LogCapture log;
-    storage.LoadPlayer();
+TEST_F(PlayerStorageTest, ATextNotWhollyReadIsKeptOnceUnderABackupKey) {
+    Player partly;
+    partly.SetBoardProgress(50);
+    struct Case {
+        const char* what;
+        std::string text;
+        Player expected;
+        const char* logged;  // what the warning names
+    };
+    const Case cases[] = {
+        {"not a profile", "{\"playerCoins\":123456,\"availableBoa", Player(), "not readable"},
+        {"a wrongly typed field", R"({"playerCoins":"1234","boardProgress":50})", partly, "(playerCoins)"},
+        {"an out-of-range field and an unknown key", R"({"playerWorld":7,"boardProgress":50,"gems":3})",
+         partly, "(playerWorld, gems)"},
+    };
+    for (const Case& c : cases) {
+        engine::Prefs::SetString("_playerSave", c.text);
+        const std::size_t keysBefore = memory->keyCount();
+        const int savesBefore = memory->saveCount();
+        engine::LogCapture log;
+        storage.LoadPlayer();
 
-    EXPECT_EQ(storage.ConcretePlayer(), Player());
-    EXPECT_EQ(listener.journal,
-              (std::vector<std::string>{"board:0:music", "level:0:music", "loaded:0:music"}));
-    const std::string backup = storage.BackupKey();
-    EXPECT_EQ(backup, "_playerSave.unreadable.133485408000000000");
-    EXPECT_EQ(engine::Prefs::GetString(backup, ""), damaged);
-    EXPECT_EQ(engine::Prefs::GetString("_playerSave", ""), damaged) << "the entry stays until the next save";
-    EXPECT_EQ(memory->saveCount(), 1) << "the backup is made durable at once";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, backup));
+        EXPECT_EQ(storage.ConcretePlayer(), c.expected) << c.what;
+        const std::string backup = storage.BackupKey(c.text);
+        EXPECT_EQ(backup.rfind("_playerSave.backup.", 0), 0u) << backup;
+        EXPECT_EQ(engine::Prefs::GetString(backup, ""), c.text) << c.what;
+        EXPECT_EQ(engine::Prefs::GetString("_playerSave", ""), c.text)
+            << "the entry stays until the next save";
+        EXPECT_EQ(memory->saveCount(), savesBefore + 1) << c.what << ": the backup is made durable at once";
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, backup)) << c.what;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged)) << c.what;
+        EXPECT_EQ(memory->keyCount(), keysBefore + 1) << c.what;
+
+        // Found again on later launches, the same text is not kept again.
+        SetUtc(kNewYear2024 + 86400);
+        storage.LoadPlayer();
+        EXPECT_EQ(memory->keyCount(), keysBefore + 1) << c.what << ": one copy per distinct text";
+        EXPECT_EQ(memory->saveCount(), savesBefore + 1) << c.what;
+    }
+    EXPECT_NE(storage.BackupKey(cases[0].text), storage.BackupKey(cases[1].text));
 }
 
 TEST_F(PlayerStorageTest, SavePlayerWritesTheTextUnderTheKeyDurably) {

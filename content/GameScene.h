@@ -1,0 +1,79 @@
+#pragma once
+// The game's one scene: every subsystem's phase handler on the loop, the configuration assets, and every
+// object of the game in the order the game relies on. The game window, the simulator, the tests and the
+// benchmarks all build the game through this; nothing else wires subsystems together.
+//
+//   content::GameScene game(platform.loop(), {.screenSize = screen, .uiRenderer = ui.get()});
+//   platform.Run();   // the first frame starts the game: the splash shows, its bar fills, the profile loads
+//
+// The platform services (preferences, analytics, vibrator) and the audio backend are the caller's: they
+// differ between the desktop, the simulator and tests, and must stay installed until the GameScene is gone
+// (tearing the scene down saves the profile).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/SceneAssets.h"
+#include "content/SoundCatalogue.h"
+#include "engine/core/Loop.h"
+#include "engine/core/ScopedConnection.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+class Canvas;
+class UiRenderer;
+}  // namespace engine
+
+namespace game {
+class DependencyContainer;
+class GameStorage;
+class PlayerStorage;
+class SoundsStorage;
+class StoreStorage;
+}  // namespace game
+
+namespace content {
+
+struct GameSceneSetup {
+    // The drawable size in pixels; the canvas is made for it, and the UI renderer resizes it every frame.
+    std::function<engine::Vector2()> screenSize;
+    // Draws the canvas over each frame; null when nothing is drawn (headless runs without pictures).
+    engine::UiRenderer* uiRenderer = nullptr;
+    // Where the rendered sounds are read from.
+    std::string soundDirectory = SoundDirectory();
+};
+
+class GameScene {
+  public:
+    GameScene(engine::Loop& loop, GameSceneSetup setup);
+    // Destroys every object of the scene (the game flow saves the profile as it goes), then drops the
+    // tweens and tasks left and takes the subsystems' handlers off the loop.
+    ~GameScene();
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    const SceneAssets& assets() const { return assets_; }
+    engine::Canvas& canvas() const { return *canvas_; }
+    engine::EventSystem& eventSystem() { return events_; }
+
+  private:
+    void InstallSubsystems(const GameSceneSetup& setup);
+    void BuildAssets(const GameSceneSetup& setup);
+    void BuildScene(const GameSceneSetup& setup);
+
+    engine::Loop& loop_;
+    engine::EventSystem events_;
+    std::vector<engine::ScopedConnection> phases_;  // the subsystems' phase handlers, after what they call
+    std::unique_ptr<game::DependencyContainer> dependencyContainer_;
+    std::unique_ptr<game::PlayerStorage> playerStorage_;
+    std::unique_ptr<game::GameStorage> gameStorage_;
+    std::unique_ptr<game::StoreStorage> storeStorage_;
+    std::unique_ptr<game::SoundsStorage> soundsStorage_;
+    SceneAssets assets_;
+    engine::Canvas* canvas_ = nullptr;
+};
+
+}  // namespace content

@@ -1,0 +1,100 @@
+#include "content/levels/LevelLooks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/levels/LevelPlacement.h"
+#include "engine/render/MeshBuilder.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::Material;
+using engine::ShaderKind;
+
+constexpr float kRingSpacing = 12.0f;
+
+std::shared_ptr<Material> Lit(const char* name, const Color& color, const Color& emission) {
+    auto m = std::make_shared<Material>(ShaderKind::Standard, name);
+    m->SetColor(color);
+    m->SetColor("_EmissionColor", emission);
+    return m;
+}
+
+std::shared_ptr<Material> Glowing(const char* name, const Color& color, float strength) {
+    auto m = std::make_shared<Material>(ShaderKind::Neon, name);
+    m->SetColor(color);
+    m->SetFloat("_EmissionStrength", strength);
+    return m;
+}
+
+std::vector<engine::Vector2> Circle(float radius, int corners) {
+    std::vector<engine::Vector2> outline;
+    for (int i = 0; i < corners; ++i) {
+        const float a = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(corners);
+        outline.push_back({radius * std::cos(a), radius * std::sin(a)});
+    }
+    return outline;
+}
+
+}  // namespace
+
+LevelLooks::LevelLooks()
+    : obstacle(Lit("Obstacle", {0.9f, 0.18f, 0.12f}, {0.6f, 0.08f, 0.04f})),
+      wall(Lit("Wall", {0.35f, 0.85f, 1.0f}, {0.1f, 0.35f, 0.5f})),
+      coin(Lit("Coin", {1.0f, 0.78f, 0.2f}, {0.45f, 0.3f, 0.02f})),
+      finishGate(Glowing("FinishGate", {1.0f, 1.0f, 1.0f}, 2.5f)),
+      reactionRing(Glowing("ReactionRing", {1.0f, 0.3f, 0.8f}, 1.2f)),
+      lamp(Glowing("Lamp", {0.05f, 0.08f, 0.12f}, 2.0f)),
+      coinBody(engine::MeshBuilder::ExtrudedPolygon(Circle(0.5f, 24), 0.1f)),
+      lampBody(engine::MeshBuilder::Box({0.4f, 0.15f, 0.8f})) {
+    wall->SetColor("_DissolveEdgeColor", {0.3f, 1.0f, 1.0f});
+    wall->SetColor("_RimColor", {0.6f, 1.0f, 1.0f, 0.5f});
+}
+
+std::shared_ptr<engine::Mesh> LevelLooks::TubeSegment(float length, float radius) {
+    std::shared_ptr<engine::Mesh>& mesh = tubeSegments_[{length, radius}];
+    if (mesh) return mesh;
+    mesh = engine::MeshBuilder::Tube(radius, radius + 0.4f, length, 360.0f, 48);
+    const auto ring = engine::MeshBuilder::Torus(radius - 0.04f, 0.08f, 48, 6);
+    const auto stripe = engine::MeshBuilder::Box({0.12f, 0.04f, length});
+    // Glowing rings about every 12 units, one at each end, and four stripes along the wall.
+    std::vector<std::pair<std::shared_ptr<engine::Mesh>, engine::Matrix4>> trim;
+    const int gaps = std::max(1, static_cast<int>(std::lround(length / kRingSpacing)));
+    for (int i = 0; i <= gaps; ++i) {
+        const float z = length * (0.5f - static_cast<float>(i) / static_cast<float>(gaps));
+        trim.push_back({ring, Pose({0.0f, 0.0f, z}, engine::kIdentityRotation)});
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float angle = 45.0f + 90.0f * static_cast<float>(i);
+        trim.push_back({stripe, Pose(TubePoint(0.0f, angle, radius - 0.02f), TubeRoll(angle))});
+    }
+    mesh->Append(*Combine(trim), engine::Matrix4{1.0f});
+    return mesh;
+}
+
+std::shared_ptr<engine::Material> LevelLooks::Painted(const engine::Color& color) {
+    for (const auto& [c, material] : painted_) {
+        if (c == color) return material;
+    }
+    painted_.push_back({color, Lit("Decoration", color, {color.r * 0.3f, color.g * 0.3f, color.b * 0.3f})});
+    return painted_.back().second;
+}
+
+std::shared_ptr<engine::Mesh> LevelLooks::Combine(
+    const std::vector<std::pair<std::shared_ptr<engine::Mesh>, engine::Matrix4>>& parts) {
+    auto mesh = std::make_shared<engine::Mesh>("Combined");
+    for (const auto& [part, pose] : parts) mesh->Append(*part, pose);
+    mesh->SetSubMeshes({});
+    return mesh;
+}
+
+engine::Matrix4 LevelLooks::Pose(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    return glm::translate(engine::Matrix4{1.0f}, position) * glm::mat4_cast(rotation);
+}
+
+}  // namespace content

@@ -1,0 +1,30 @@
+#pragma once
+// The game's own pictures for its screens, drawn with Cairo at start-up: the three world emblems, the five
+// board pictures, the reaction stickers, the tutorial hand, the prize, the result pictures, the new
+// badge and the settings icons. They share one visual language with the UI's own sprites (rounded shapes, a
+// white outline, a soft drop shadow) and live in one atlas with them, so a screen draws from one texture.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/VectorSprites.h"
+#include "game/core/Enums.h"
+
+namespace content {
+
+class GameSprites {
+  public:
+    // The game's pictures only (see All() for the names).
+    static const std::vector<engine::VectorSprite>& All();
+    // The UI's own sprites followed by the game's, in one atlas for the process.
+    static const engine::SpriteAtlas& Atlas();
+
+    static std::string WorldSprite(game::World world);
+    static std::string BoardSprite(game::BoardType board);
+    // The reaction stickers, one picked at random per reaction.
+    static const std::array<std::string, 4>& Reactions();
+};
+
+}  // namespace content

@@ -1,0 +1,86 @@
+#include "game/gameplay/DestructionBarrier.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/MaterialTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/audio/VibrationController.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/Enums.h"
+#include "game/core/Tags.h"
+#include "game/gameplay/ParticleController.h"
+#include "game/gameplay/PlayerController.h"
+#include "game/ui/GamePanelController.h"
+
+namespace game {
+
+namespace {
+constexpr float kDissolveDelaySeconds = 0.4f;
+constexpr std::int64_t kDestructionPulseMs = 45;
+}  // namespace
+
+void DestructionBarrier::Awake() {
+    if (bulletTransform) bulletTransform->gameObject().SetActive(false);
+}
+
+void DestructionBarrier::OnTriggerEnter(engine::Collider& other) {
+    if (destructed || !other.gameObject().CompareTag(Tags::Player)) return;
+    Fire(other);
+}
+
+void DestructionBarrier::Fire(engine::Collider& rider) {
+    destructed = true;
+    if (!bulletTransform) {
+        engine::Log::Error("DestructionBarrier '{0}' has no bullet: it dissolves at once",
+                           gameObject().name());
+        Destruction();
+        return;
+    }
+    if (particleSystemBullet) particleSystemBullet->Play();
+    bulletTransform->gameObject().SetActive(true);
+    if (bulletSphereObject) bulletSphereObject->SetActive(true);
+
+    // The bullet leaves the rider's board; without a rider in the run state, from the collider that touched.
+    engine::Vector3 start = rider.transform().position();
+    const PlayerController* player =
+        dependencyContainerSO ? dependencyContainerSO->PlayerController.get() : nullptr;
+    if (player && player->zedavavoTransform) start = player->zedavavoTransform->position();
+    bulletTransform->SetPosition(start);
+
+    const engine::Vector3 target = transform().position() - bulletPointOffset;
+    engine::Ref<DestructionBarrier> self(*this);
+    engine::DoMove(*bulletTransform, target, bulletSpeed).OnComplete([self] {
+        if (self) self->BulletArrived();
+    });
+}
+
+void DestructionBarrier::BulletArrived() {
+    ParticleController::PlayParticleAction.Raise(transform().position(), ParticleType::Explosion);
+    if (particleSystemBullet) particleSystemBullet->Stop();
+    if (bulletSphereObject) bulletSphereObject->SetActive(false);
+    Destruction();
+}
+
+void DestructionBarrier::Destruction() {
+    GamePanelController::ShowReactionAction.Raise();
+    VibrationController::Vibrate(kDestructionPulseMs);
+
+    engine::Sequence dissolve = engine::Tweens::CreateSequence();
+    dissolve.SetTarget(*this);
+    dissolve.AppendInterval(kDissolveDelaySeconds);
+    if (meshRenderer) {
+        wallMaterial_ = OwnedMaterial(*meshRenderer, 0, *this);
+        dissolve.Append(engine::DoFloat(wallMaterial_, "_DissolveAmount", 1.0f, destructionSpeed));
+    } else {
+        engine::Log::Error("DestructionBarrier '{0}' has no wall renderer", gameObject().name());
+    }
+    engine::Ref<engine::MeshRenderer> wall = meshRenderer;
+    dissolve.OnComplete([wall] {
+        if (wall) wall->gameObject().SetActive(false);
+    });
+}
+
+}  // namespace game

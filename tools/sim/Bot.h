@@ -1,0 +1,43 @@
+#pragma once
+// A player program: it looks at what the screen shows, through the scene's public objects, and moves finger
+// 0 as a person would. It presses Play whenever the main menu shows and the result panel's back button
+// whenever the result shows. With noise (0 to 1) it reacts later and taps less precisely, in proportion.
+// Its own random numbers come from the seed and never touch the game's generator.
+
+#include <cstdint>
+#include <random>
+
+#include "engine/core/Scene.h"
+#include "tools/sim/TouchFeed.h"
+
+namespace sim {
+
+class Bot {
+  public:
+    // The objects it presses, by path (see ScenePath.h).
+    static constexpr const char* kPlayPath = "Canvas/MainPanel/PlayArea";
+    static constexpr const char* kBackPath = "Canvas/ResultPanel/BackButton";
+
+    Bot(std::uint64_t seed, double noise) : random_(seed), noise_(noise) {}
+
+    // Decides the touches of the frame about to run.
+    void Think(std::int64_t frame, const engine::Scene& scene, TouchFeed& feed);
+
+  private:
+    // One thing the bot presses when it shows.
+    struct Target {
+        const char* path;
+        std::int64_t seenSince = -1;  // frame it appeared, -1 while hidden
+        std::int64_t pressAt = -1;    // frame of the planned press
+    };
+    double Uniform();  // [0, 1)
+    void Watch(Target& target, std::int64_t frame, const engine::Scene& scene, TouchFeed& feed);
+
+    std::mt19937_64 random_;
+    double noise_;
+    Target targets_[2] = {{kPlayPath}, {kBackPath}};
+    std::int64_t releaseAt_ = -1;  // frame of the up that ends a press
+    double releaseX_ = 0.0, releaseY_ = 0.0;
+};
+
+}  // namespace sim
