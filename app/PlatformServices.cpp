@@ -1,6 +1,7 @@
 #include "app/PlatformServices.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/platform/sdl/MessageBox.h"
 #ifdef __ANDROID__
 #include "engine/platform/sdl/AndroidVibrator.h"
@@ -30,6 +31,7 @@ void InstallPlatformServices(const std::filesystem::path& dataDirectory, engine:
     engine::Prefs::Use(std::make_unique<engine::SqlitePrefs>(dataDirectory / "prefs.sqlite3"));
     engine::Analytics::Use(engine::MakeJsonLinesAnalytics(dataDirectory / "analytics.jsonl", &loop));
     engine::Attribution::Use(engine::MakeJsonLinesAttribution(dataDirectory / "attribution.jsonl", &loop));
+    engine::StartupTimeline::Mark("platform services");
 }
 
 void SayAlreadyRunning(const std::filesystem::path& dataDirectory) {

@@ -1,5 +1,5 @@
 // zedavavo: the game in a desktop window. The window opens at once and the first frame shows the splash;
-// the mouse is the finger. Closing the window quits and saves; minimising it pauses and saves.
+// the mouse is the finger. Esc or closing the window quits and saves; minimising it pauses and saves.
 
 #include "app/PlatformServices.h"
 #include "content/GameScene.h"

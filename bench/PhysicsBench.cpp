@@ -3,12 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 #include "tests/support/RagdollChain.h"
+#include "tests/support/TriggerField.h"
 
 namespace {
 
@@ -21,29 +21,20 @@ class Counter : public engine::Component {
     int enters = 0;
 };
 
-// 500 static trigger boxes spread along 1,000 units of the z axis and one kinematic trigger riding through
-// them at 30 units per second (wrapping round at the end).
+// 500 static trigger boxes and one kinematic trigger riding through them; allocations are counted per step.
 void BM_StepWith500TriggersAndAKinematicMover(benchmark::State& state) {
     engine::Scene scene;
     engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
-    for (int i = 0; i < 500; ++i) {
-        engine::GameObject& coin = scene.CreateGameObject("coin");
-        coin.transform().SetPosition(engine::Vector3((i % 3 - 1) * 1.5f, 0.0f, 2.0f * static_cast<float>(i)));
-        coin.AddComponent<engine::BoxCollider>().SetIsTrigger(true);
-    }
-    engine::GameObject& rider = scene.CreateGameObject("rider");
-    auto& box = rider.AddComponent<engine::BoxCollider>();
-    box.SetSize(engine::Vector3(1.0f, 2.0f, 1.0f));
-    box.SetIsTrigger(true);
-    rider.AddComponent<engine::Rigidbody>().SetIsKinematic(true);
-    Counter& counter = rider.AddComponent<Counter>();
+    testing_support::TriggerField field(scene);
+    Counter& counter = field.rider().AddComponent<Counter>();
     world.Step(kFixedStep);
-    float z = 0.0f;
+    const std::size_t before = bench::AllocationCount();
     for (auto _ : state) {
-        z = z > 1000.0f ? 0.0f : z + 30.0f * kStep;
-        rider.transform().SetPosition(engine::Vector3(0.0f, 0.0f, z));
+        field.Advance(kStep);
         world.Step(kFixedStep);
     }
+    state.counters["allocations"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["enters"] = benchmark::Counter(counter.enters, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_StepWith500TriggersAndAKinematicMover)->Unit(benchmark::kMicrosecond);

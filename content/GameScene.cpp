@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/SplashScreen.h"
+#include "content/rider/Rider.h"
 #include "engine/anim/Animators.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Euler.h"
@@ -180,6 +181,8 @@ void GameScene::BuildScene(const GameSceneSetup& setup) {
     BuildGameManager(scene, assets_);
     BuildAnchors(scene, assets_);
     BuildCamera(scene, assets_);
+    BuildCameraRig(assets_);
+    BuildRider(scene, assets_);
 
     engine::UiFactory ui(scene);
     canvas_ = &ui.CreateCanvas("Canvas", setup.screenSize());

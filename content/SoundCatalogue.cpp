@@ -3,6 +3,7 @@
 #include "engine/audio/WavFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "game/audio/AudioSourceObject.h"
 
 namespace content {
@@ -50,6 +51,7 @@ game::SoundsStorage LoadSoundCatalogue(const std::string& directory) {
         }
         catalogue.someSounds.push_back(std::move(sound));
     }
+    engine::StartupTimeline::Mark("sounds");
     return catalogue;
 }
 

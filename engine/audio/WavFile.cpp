@@ -21,6 +21,11 @@ void WriteLe(std::vector<char>& out, std::uint32_t value, int width) {
     for (int i = 0; i < width; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
+// Chunk tags byte by byte: inserting them as a range made GCC's optimiser see an overflow that is not there.
+void WriteTag(std::vector<char>& out, std::string_view tag) {
+    for (char c : tag) out.push_back(c);
+}
+
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
@@ -93,9 +98,9 @@ std::vector<char> WavFile::Encode(const AudioClip& clip) {
     const auto rate = static_cast<std::uint32_t>(clip.sampleRate());
     std::vector<char> out;
     out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    WriteTag(out, "RIFF");
     WriteLe(out, 36 + dataBytes, 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    WriteTag(out, "WAVEfmt ");
     WriteLe(out, 16, 4);
     WriteLe(out, kFormatPcm, 2);
     WriteLe(out, channels, 2);
@@ -103,7 +108,7 @@ std::vector<char> WavFile::Encode(const AudioClip& clip) {
     WriteLe(out, rate * channels * 2, 4);  // bytes per second
     WriteLe(out, channels * 2, 2);         // bytes per frame
     WriteLe(out, 16, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    WriteTag(out, "data");
     WriteLe(out, dataBytes, 4);
     for (std::int16_t s : clip.samples()) WriteLe(out, static_cast<std::uint16_t>(s), 2);
     return out;

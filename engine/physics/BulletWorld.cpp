@@ -34,8 +34,9 @@ Quaternion FromBt(const btQuaternion& q) {
 
 // userIndex of a body's own (compound) object; a collider's own object carries its part index.
 constexpr int kBodyIndex = -1;
-// Unity-like sleeping: a body rests only when it is nearly still (Bullet's defaults put a slow ragdoll to
-// sleep while it still drifts).
+// A body goes to sleep only after its speed and its angular speed have both stayed below 0.1 (units and
+// radians per second) for a while: Bullet's default thresholds (0.8 and 1.0) put a slowly tumbling ragdoll to
+// sleep mid-drift.
 constexpr btScalar kSleepingThreshold = 0.1f;
 
 bool IsTrigger(const btCollisionObject& o) {
@@ -591,22 +592,24 @@ void BulletWorld::SweepPart(const Entry& entry, const Part& part, const btTransf
     struct Hits : btCollisionWorld::ConvexResultCallback {
         const Entry* self;
         bool trigger;
-        std::vector<std::pair<const btCollisionObject*, int>> found;
+        std::vector<std::pair<const btCollisionObject*, int>>* found;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             const auto* e = static_cast<const Entry*>(o->getUserPointer());
             return e && e != self && (trigger || IsTrigger(*o));
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
-            found.emplace_back(r.m_hitCollisionObject,
-                               r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0);
+            found->emplace_back(r.m_hitCollisionObject,
+                                r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0);
             return m_closestHitFraction;  // every object on the way counts, not only the first
         }
     } hits;
     hits.self = &entry;
     hits.trigger = part.trigger;
+    sweepHits_.clear();
+    hits.found = &sweepHits_;
     world_->convexSweepTest(part.shape.get(), from, to, hits, 0.0f);
-    for (const auto& [object, child] : hits.found) {
+    for (const auto& [object, child] : sweepHits_) {
         const auto* other = static_cast<const Entry*>(object->getUserPointer());
         if (Part* hit = other->PartOf(*object, child)) pairs_.Add(*part.collider, *hit->collider);
     }

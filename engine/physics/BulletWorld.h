@@ -98,6 +98,8 @@ class BulletWorld {
         Entry* entry;
     };
     std::vector<Moving> moving_;
+    // SweepPart's hits (object, child part), kept between sweeps.
+    std::vector<std::pair<const btCollisionObject*, int>> sweepHits_;
     bool jointsPending_ = false;
     // The fixed step the loop last handed Step; drag turns into damping for it.
     float step_ = Time::kDefaultFixedDeltaTime;

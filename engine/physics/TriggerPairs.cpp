@@ -20,20 +20,20 @@ void TriggerPairs::Add(Collider& a, Collider& b) {
     }
 }
 
-std::vector<TriggerPairs::Pair> TriggerPairs::Finish() {
+const std::vector<TriggerPairs::Pair>& TriggerPairs::Finish() {
     std::sort(current_.begin(), current_.end(),
               [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
     current_.erase(std::unique(current_.begin(), current_.end(),
                                [](const Candidate& x, const Candidate& y) { return x.key == y.key; }),
                    current_.end());
-    std::vector<Pair> enters;
+    enters_.clear();
     now_.clear();
     for (const Candidate& c : current_) {
         now_.push_back(c.key);
-        if (!std::binary_search(previous_.begin(), previous_.end(), c.key)) enters.push_back(c.pair);
+        if (!std::binary_search(previous_.begin(), previous_.end(), c.key)) enters_.push_back(c.pair);
     }
     previous_.swap(now_);
-    return enters;
+    return enters_;
 }
 
 void TriggerPairs::Forget(const Collider& collider) {

@@ -19,14 +19,15 @@ class Collider;
 class TriggerPairs {
   public:
     // Collects the overlaps of one step: call Begin, Add each overlapping pair (duplicates are fine), then
-    // Finish, which returns the pairs that did not overlap in the previous step, in a stable order.
+    // Finish, which returns the pairs that did not overlap in the previous step, in a stable order (valid
+    // until the next Finish).
     struct Pair {
         Ref<Collider> a;
         Ref<Collider> b;
     };
     void Begin();
     void Add(Collider& a, Collider& b);
-    std::vector<Pair> Finish();
+    const std::vector<Pair>& Finish();
 
     // The collider left the world: its pairs are separated, and overlap again means enter again.
     void Forget(const Collider& collider);
@@ -42,9 +43,11 @@ class TriggerPairs {
         Key key;
         Pair pair;
     };
+    // Every list keeps its capacity from step to step, so that steady steps allocate nothing.
     std::vector<Key> previous_;  // sorted
-    std::vector<Key> now_;       // the next previous_; the two take turns so a step allocates nothing
+    std::vector<Key> now_;       // the next previous_; the two take turns
     std::vector<Candidate> current_;
+    std::vector<Pair> enters_;
 };
 
 }  // namespace engine

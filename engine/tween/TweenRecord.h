@@ -55,7 +55,7 @@ struct TweenRecord {
 
     TweenTrack track;                 // value tweens
     std::vector<SequenceItem> items;  // sequences, ordered by start
-    double lastInsert = 0.0;          // sequences: where Join puts the next item
+    double lastInsert = 0.0;          // sequences: where Join puts the next item (the last item's start)
 
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
 

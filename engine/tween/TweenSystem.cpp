@@ -364,7 +364,7 @@ void TweenSystem::Insert(TweenId sequenceId, double at, TweenId itemId) {
     const double start = at + item->delay;
     item->delay = 0.0f;
     s->duration = std::max(s->duration, start + item->Length());
-    s->lastInsert = at;
+    s->lastInsert = start;  // a join starts with this item, after its delay
     AddItem(*s, SequenceItem{itemId, start, {}, false});
 }
 

@@ -8,6 +8,7 @@
 #include <stb_truetype.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 
 namespace engine {
 
@@ -149,8 +150,11 @@ std::unique_ptr<Font> Font::Load(const std::string& regularPath, const std::stri
 }
 
 const Font* Font::Default() {
-    static const std::unique_ptr<Font> font = Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                                   "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    static const std::unique_ptr<Font> font = [] {
+        const StartupTimeline::Span span("font atlas");
+        return Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    }();
     return font.get();
 }
 

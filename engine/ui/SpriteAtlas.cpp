@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/ui/VectorSprites.h"
 
 namespace engine {
@@ -88,7 +89,10 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::vector<VectorSprite>&
 }
 
 const SpriteAtlas& SpriteAtlas::Default() {
-    static const std::unique_ptr<SpriteAtlas> atlas = BuildVectorSprites();
+    static const std::unique_ptr<SpriteAtlas> atlas = [] {
+        const StartupTimeline::Span span("vector sprites");
+        return BuildVectorSprites();
+    }();
     return *atlas;
 }
 

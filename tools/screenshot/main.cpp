@@ -1,10 +1,11 @@
 // zedavavo-shot: renders the demo scene offscreen (SDL's offscreen video driver) and writes a PNG.
 //   zedavavo-shot OUT.png [--size WxH] [--time SECONDS] [--no-bloom] [--ui | --screen NAME]
-//                         [--level FILE [--depth D]]
+//                         [--level FILE [--depth D]] [--rider [STATE] [--board N] [--yaw DEGREES]]
 // The scene runs at 60 frames per second of virtual time up to --time, then the frame is saved. --ui draws
 // the UI demo screen over it; --screen one of the game's screens, staged (see ScreenPreview), after which
 // the frames run for the time the screen needs to settle. --level shows a level file instead of the demo,
-// seen from behind the rider's place at depth D (default: the spawn point), for authors.
+// seen from behind the rider's place at depth D (default: the spawn point), for authors. --rider shows the
+// rider's studio instead, on board N (0-4), in the animator state STATE.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelPlacement.h"
 #include "content/levels/LevelReader.h"
+#include "content/rider/RiderShowcase.h"
+#include "engine/anim/Animators.h"
 #include "engine/core/ScopedConnection.h"
 #include "engine/math/Euler.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -79,6 +82,8 @@ int main(int argc, char** argv) {
     std::string levelFile;
     float depth = -1.0f;
     std::string screen;
+    bool rider = false;
+    content::RiderShowcaseOptions showcase;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--size" && i + 1 < argc) {
@@ -89,6 +94,13 @@ int main(int argc, char** argv) {
             bloom = false;
         } else if (arg == "--ui") {
             withUi = true;
+        } else if (arg == "--rider") {
+            rider = true;
+            if (i + 1 < argc && argv[i + 1][0] != '-') showcase.state = argv[++i];
+        } else if (arg == "--board" && i + 1 < argc) {
+            showcase.board = std::atoi(argv[++i]) % 5;
+        } else if (arg == "--yaw" && i + 1 < argc) {
+            showcase.cameraYaw = std::strtof(argv[++i], nullptr);
         } else if (arg == "--level" && i + 1 < argc) {
             levelFile = argv[++i];
         } else if (arg == "--depth" && i + 1 < argc) {
@@ -104,7 +116,11 @@ int main(int argc, char** argv) {
     if (!headless.rendering()) return 1;
     const engine::ScopedConnection tweens =
         headless.loop().AddPhaseHandler(engine::Phase::Tweens, &engine::Tweens::Update);
-    if (levelFile.empty()) {
+    const engine::ScopedConnection animators = headless.loop().AddPhaseHandler(
+        engine::Phase::Animators, engine::Animators::Of(headless.scene()), &engine::Animators::Evaluate);
+    if (rider) {
+        content::BuildRiderShowcase(headless.scene(), showcase);
+    } else if (levelFile.empty()) {
         content::BuildDemoScene(headless.scene());
     } else if (!BuildLevelView(headless.scene(), levelFile, depth)) {
         return 1;

@@ -21,24 +21,15 @@ class AndroidVibrator final : public VibratorBackend {
             Log::Error("vibration: no Android activity");
             return;
         }
-        jclass activityClass = env->GetObjectClass(activity);
-        jmethodID getSystemService =
-            env->GetMethodID(activityClass, "getSystemService", "(Ljava/lang/String;)Ljava/lang/Object;");
-        jstring name = env->NewStringUTF("vibrator");
-        jobject service = env->CallObjectMethod(activity, getSystemService, name);
-        if (!Failed(env, "getSystemService") && service) {
-            vibrator_ = env->NewGlobalRef(service);
-            jclass vibratorClass = env->GetObjectClass(service);
-            vibrateMs_ = env->GetMethodID(vibratorClass, "vibrate", "(J)V");
-            vibratePattern_ = env->GetMethodID(vibratorClass, "vibrate", "([JI)V");
-            cancel_ = env->GetMethodID(vibratorClass, "cancel", "()V");
-            Failed(env, "vibrator methods");
-            env->DeleteLocalRef(vibratorClass);
-            env->DeleteLocalRef(service);
-        }
-        env->DeleteLocalRef(name);
-        env->DeleteLocalRef(activityClass);
+        vibrator_ = LookUpVibrator(env, activity);
         env->DeleteLocalRef(activity);
+        if (!vibrator_) return;
+        jclass vibratorClass = env->GetObjectClass(vibrator_);
+        if (Failed(env, "the vibrator's class") || !vibratorClass) return;
+        vibrateMs_ = Method(env, vibratorClass, "vibrate", "(J)V");
+        vibratePattern_ = Method(env, vibratorClass, "vibrate", "([JI)V");
+        cancel_ = Method(env, vibratorClass, "cancel", "()V");
+        env->DeleteLocalRef(vibratorClass);
     }
 
     ~AndroidVibrator() override {
@@ -56,10 +47,13 @@ class AndroidVibrator final : public VibratorBackend {
         JNIEnv* env = Env();
         if (!env || !vibrator_ || !vibratePattern_) return;
         jlongArray array = env->NewLongArray(static_cast<jsize>(pattern.size()));
-        std::vector<jlong> values(pattern.begin(), pattern.end());
+        if (Failed(env, "the pattern's array") || !array) return;
+        const std::vector<jlong> values(pattern.begin(), pattern.end());
         env->SetLongArrayRegion(array, 0, static_cast<jsize>(values.size()), values.data());
-        env->CallVoidMethod(vibrator_, vibratePattern_, array, static_cast<jint>(repeat));
-        Failed(env, "vibrate(long[], int)");
+        if (!Failed(env, "filling the pattern")) {
+            env->CallVoidMethod(vibrator_, vibratePattern_, array, static_cast<jint>(repeat));
+            Failed(env, "vibrate(long[], int)");
+        }
         env->DeleteLocalRef(array);
     }
 
@@ -73,7 +67,34 @@ class AndroidVibrator final : public VibratorBackend {
   private:
     static JNIEnv* Env() { return static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv()); }
 
-    // A Java exception left pending would abort the next JNI call: log it and clear it.
+    // The vibrator service as a global reference; null, with the failing step logged, when there is none.
+    static jobject LookUpVibrator(JNIEnv* env, jobject activity) {
+        jclass activityClass = env->GetObjectClass(activity);
+        if (Failed(env, "the activity's class") || !activityClass) return nullptr;
+        jobject vibrator = nullptr;
+        const jmethodID getSystemService =
+            env->GetMethodID(activityClass, "getSystemService", "(Ljava/lang/String;)Ljava/lang/Object;");
+        jstring name = Failed(env, "getSystemService's look-up") ? nullptr : env->NewStringUTF("vibrator");
+        if (name && !Failed(env, "the service's name")) {
+            jobject service = env->CallObjectMethod(activity, getSystemService, name);
+            if (!Failed(env, "getSystemService(\"vibrator\")") && service) {
+                vibrator = env->NewGlobalRef(service);
+                env->DeleteLocalRef(service);
+            }
+            env->DeleteLocalRef(name);
+        }
+        env->DeleteLocalRef(activityClass);
+        return vibrator;
+    }
+
+    // Null when the look-up threw (the method is then left unused).
+    static jmethodID Method(JNIEnv* env, jclass type, const char* name, const char* signature) {
+        const jmethodID method = env->GetMethodID(type, name, signature);
+        return Failed(env, name) ? nullptr : method;
+    }
+
+    // A Java exception left pending would abort the next JNI call: every call that can throw is followed by
+    // this check, which logs the exception and clears it.
     static bool Failed(JNIEnv* env, const char* what) {
         if (!env->ExceptionCheck()) return false;
         env->ExceptionDescribe();

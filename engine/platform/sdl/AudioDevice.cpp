@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/platform/sdl/SdlMixerAudio.h"
 
 namespace engine {
@@ -13,10 +14,12 @@ bool AudioDevice::OpenOrFallBack() {
     std::string error;
     if (auto device = SdlMixerAudio::Open(error)) {
         Audio::Use(std::move(device));
+        StartupTimeline::Mark("audio device");
         return true;
     }
     Log::Warning("Audio: no audio device opened ({0}); the game runs without sound", error);
     Audio::Use(std::make_unique<HeadlessAudio>());
+    StartupTimeline::Mark("audio device");
     return false;
 }
 

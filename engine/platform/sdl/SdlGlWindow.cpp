@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 
 namespace engine {
 
@@ -16,19 +20,56 @@ struct ContextKind {
 constexpr ContextKind kContexts[] = {{true, 3, 0, SDL_GL_CONTEXT_PROFILE_ES},
                                      {false, 3, 3, SDL_GL_CONTEXT_PROFILE_CORE}};
 
+constexpr const char* kNoDisplay =
+    "no display to open the game's window on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+    "zedavavo-sim plays the game headless";
+
+// Without a display SDL falls back to drivers that draw into memory (printing the display libraries'
+// complaints first), and the game would run unseen at full speed. Those drivers are for whoever asks for them
+// by name (SDL_VIDEODRIVER=offscreen in tests and tools); a window meant to be seen refuses them.
+bool NoDisplayFor(bool visible) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (!visible || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return false;
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+#else
+    (void)visible;
+    return false;
+#endif
+}
+
+bool MemoryOnlyDriver(bool visible) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!visible || !driver || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const SdlWindowOptions& options) {
     // Video and the GL library stay loaded for the life of the process: reloading Mesa for every window is
     // slow, and a driver unloaded before exit hides its allocations from leak checkers.
+    if (NoDisplayFor(options.visible)) {
+        Log::Error("{0}", kNoDisplay);
+        return nullptr;
+    }
     static const bool ready = [] {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
             Log::Error("SDL video: {0}", SDL_GetError());
             return false;
         }
+        StartupTimeline::Mark("SDL video");
         return true;
     }();
     if (!ready) return nullptr;
+    if (MemoryOnlyDriver(options.visible)) {
+        Log::Error("{0}", kNoDisplay);
+        return nullptr;
+    }
     std::unique_ptr<SdlGlWindow> w(new SdlGlWindow());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
@@ -65,6 +106,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const SdlWindowOptions& options) 
         Log::Error("no GLES 3.0 or GL 3.3 context could be made");
         return nullptr;
     }
+    StartupTimeline::Mark("window and GL context");
     w->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     int dw = 0, dh = 0;
@@ -75,7 +117,13 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const SdlWindowOptions& options) 
         Log::Error("the GL render device could not be made");
         return nullptr;
     }
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(w->window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+        w->refreshPeriod_ = 1.0 / mode.refresh_rate;
+    }
     Log::Info("GL: {0}, drawable {1}x{2}", w->device_->versionText(), dw, dh);
+    StartupTimeline::Mark("render device");
     return w;
 }
 

@@ -19,13 +19,17 @@ struct SdlWindowOptions {
     bool visible = true;
     bool resizable = true;
     bool vsync = true;
+    // False draws as fast as it can (measuring); otherwise never faster than the display refreshes.
+    bool paceToRefresh = true;
     // False skips GLES and asks for desktop GL 3.3 core at once (how the fallback is tested).
     bool tryGles = true;
 };
 
 class SdlGlWindow {
   public:
-    // Null, with the reason logged, when SDL, the window, the context or the device cannot be made.
+    // Null, with the reason logged, when SDL, the window, the context or the device cannot be made. A visible
+    // window on Linux with no display (no DISPLAY or WAYLAND_DISPLAY, SDL_VIDEODRIVER not set) is refused at
+    // once with one line saying so and pointing to zedavavo-sim.
     static std::unique_ptr<SdlGlWindow> Open(const SdlWindowOptions& options);
     ~SdlGlWindow();
     SdlGlWindow(const SdlGlWindow&) = delete;
@@ -36,8 +40,10 @@ class SdlGlWindow {
     static GlProcLoader glLoader();
     SDL_Window* window() const { return window_; }
     bool gles() const { return gles_; }
-    // Whether swapping waits for the display (false when the driver refused vsync).
+    // Whether the driver accepted to wait for the display when swapping (it may accept and not wait).
     bool vsync() const { return vsync_; }
+    // Seconds between two refreshes of the window's display (1/60 when the display does not say).
+    double refreshPeriod() const { return refreshPeriod_; }
 
     // Window size in screen coordinates and drawable size in pixels (they differ on high-DPI screens).
     int windowWidth() const { return windowWidth_; }
@@ -56,6 +62,7 @@ class SdlGlWindow {
     void* context_ = nullptr;
     bool gles_ = true;
     bool vsync_ = false;
+    double refreshPeriod_ = 1.0 / 60.0;
     int windowWidth_ = 0, windowHeight_ = 0;
     std::unique_ptr<GlDevice> device_;
 };

@@ -2,18 +2,21 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/FramePacer.h"
 #include "engine/platform/sdl/SdlUrlOpener.h"
 
 namespace engine {
 
-namespace {
-constexpr double kFrameWithoutVsync = 1.0 / 60.0;
+SdlPlatform::SdlPlatform(SdlWindowOptions options) : options_(std::move(options)), loop_(scene_, clock_) {
+    StartupTimeline::Mark("program loaded");
 }
-
-SdlPlatform::SdlPlatform(SdlWindowOptions options) : options_(std::move(options)), loop_(scene_, clock_) {}
 
 SdlPlatform::~SdlPlatform() {
     scene_.Clear();  // renderers go before the device they were drawn with
@@ -45,6 +48,9 @@ void SdlPlatform::HandleEvent(const SDL_Event& event) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
             Application::Quit();
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE) Application::Quit();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
@@ -88,19 +94,25 @@ int SdlPlatform::Run() {
         Log::Error("SdlPlatform::Run without an open window");
         return 1;
     }
+    StartupTimeline::Mark("scene");
+    bool firstPicture = true;
+    FramePacer pacer(window_->refreshPeriod(), window_->vsync());
     while (!Application::quitRequested()) {
         PumpEvents();
         if (Application::isPaused()) {
             SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw while hidden
             continue;
         }
-        const double start = clock_.Now();
         loop_.RunFrameFromClock();
         window_->Present();
-        if (!window_->vsync()) {
-            const double left = kFrameWithoutVsync - (clock_.Now() - start);
-            if (left > 0.0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        if (firstPicture) {
+            firstPicture = false;
+            Log::Info("{0}", StartupTimeline::Finish("first frame"));
         }
+        if (!options_.paceToRefresh) continue;
+        const double now = clock_.Now();
+        const double wake = pacer.FrameDone(now);
+        if (wake > now) std::this_thread::sleep_for(std::chrono::duration<double>(wake - now));
     }
     Application::NotifyQuit();
     return 0;

@@ -6,7 +6,9 @@
 //   BuildScene(platform.scene());
 //   return platform.Run();
 // Minimising the window or the app going to the background pauses (Application::NotifyPause(true)) and
-// frames stop until it comes back; closing the window quits (NotifyQuit once, when Run returns).
+// frames stop until it comes back; closing the window or pressing Esc quits (NotifyQuit once, when Run
+// returns: the components save there, before the window goes). Frames are never drawn faster than the
+// display refreshes (FramePacer), and the start-up timeline is logged once the first picture is shown.
 
 #include <memory>
 

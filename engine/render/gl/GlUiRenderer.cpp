@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlProgram.h"
 
@@ -193,7 +194,9 @@ void GlUiRenderer::Draw(const DrawList& list, int width, int height) {
 }  // namespace
 
 std::unique_ptr<UiRenderer> CreateGlUiRenderer(void* (*loader)(const char* name)) {
-    return GlUiRenderer::Create(loader);
+    auto renderer = GlUiRenderer::Create(loader);
+    StartupTimeline::Mark("UI renderer");
+    return renderer;
 }
 
 }  // namespace engine

@@ -128,6 +128,38 @@ TEST(SdlLifecycle, MinimisePausesRestoreResumesAndClosingQuits) {
     engine::Application::ResetForTests();
 }
 
+TEST(SdlLifecycle, EscapeQuitsAfterTheQuitNoticeHasRun) {
+    engine::Application::ResetForTests();
+    int quitNotices = 0;
+    engine::Connection hook = engine::Application::AddQuitListener([&] { ++quitNotices; });
+    engine::SdlWindowOptions options;
+    options.visible = false;
+    engine::SdlPlatform platform(options);
+    ASSERT_TRUE(platform.Open());
+    int frames = 0;
+    const engine::ScopedConnection giveUp =
+        platform.loop().AddPhaseHandler(engine::Phase::Update, [&](const engine::FrameTime&) {
+            if (++frames == 30)
+                engine::Application::Quit();  // Esc did nothing: end the test rather than hang
+        });
+    const auto key = [](SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        return e;
+    };
+    SDL_Event space = key(SDLK_SPACE);
+    SDL_Event escape = key(SDLK_ESCAPE);
+    platform.HandleEvent(space);
+    EXPECT_FALSE(engine::Application::quitRequested());
+    ASSERT_EQ(SDL_PushEvent(&escape), 1) << SDL_GetError();
+    EXPECT_EQ(platform.Run(), 0);
+    EXPECT_EQ(frames, 1);  // the frame that read the key was the last
+    EXPECT_EQ(quitNotices, 1);
+    hook.Disconnect();
+    engine::Application::ResetForTests();
+}
+
 TEST(ScriptedInput, StepsReachInputInTheFrameWhoseTimeTheyFallIn) {
     engine::HeadlessPlatform headless({});
     headless.script().Down(0.05, 1, {10, 10}).Move(0.1, 1, {40, 10}).Up(0.2, 1, {40, 10});

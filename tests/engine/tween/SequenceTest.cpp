@@ -211,6 +211,25 @@ TEST_F(SequenceTest, LayoutOfAppendJoinInsertIntervalsCallbacksAndNesting) {
     for (const auto& [label, time] : expected) EXPECT_NEAR(startedAt[label], time, 1e-4f) << label;
 }
 
+TEST_F(SequenceTest, AJoinAfterADelayedItemStartsWhereThatItemStartsItsDelayIncluded) {
+    std::map<std::string, float> startedAt;
+    auto mark = [&](const char* label) { return [&startedAt, label] { startedAt[label] = Now(); }; };
+    float a = 0, b = 0, c = 0, d = 0;
+    Tweens::CreateSequence()
+        .AppendInterval(0.2f)
+        .Append(FloatTo(a, 1.0f, 0.5f).SetDelay(0.3f).OnStart(mark("appended with delay")))
+        .Join(FloatTo(b, 1.0f, 0.2f).OnStart(mark("joined to it")))
+        .Insert(1.0f, FloatTo(c, 1.0f, 0.2f).SetDelay(0.2f).OnStart(mark("inserted with delay")))
+        .Join(FloatTo(d, 1.0f, 0.1f).OnStart(mark("joined to the inserted")));
+    f.Run(30, 0.05f);
+    const std::map<std::string, float> expected{{"appended with delay", 0.5f},
+                                                {"joined to it", 0.5f},
+                                                {"inserted with delay", 1.2f},
+                                                {"joined to the inserted", 1.2f}};
+    ASSERT_EQ(startedAt.size(), expected.size());
+    for (const auto& [label, time] : expected) EXPECT_NEAR(startedAt[label], time, 1e-4f) << label;
+}
+
 TEST_F(SequenceTest, LoopsRepeatCallbacksAndRewindOnRestart) {
     float value = 0.0f;
     int callbacks = 0, steps = 0, completions = 0;
