@@ -41,7 +41,7 @@ struct Screen {
     engine::Scene scene;
     engine::VirtualClock clock;
     engine::Loop loop{scene, clock};
-    engine::EventSystem events{[](std::vector<engine::PointerSample>&) {}};
+    engine::EventSystem events{scene, [](std::vector<engine::PointerSample>&) {}};
     CountingRenderer renderer;
     engine::ScopedConnection eventsPhase =
         loop.AddPhaseHandler(engine::Phase::UIEvents, events, &engine::EventSystem::Update);
@@ -86,7 +86,7 @@ struct Screen {
             ++widgets;
         }
         mover = &ui.CreateRect("Mover", root, {0, 0}, {50, 50});
-        renderer.SetScreenSize([] { return engine::Vector2{1080, 1920}; });
+        renderer.SetScreen(scene, [] { return engine::Vector2{1080, 1920}; });
         renderPhase = loop.AddPhaseHandler(engine::Phase::Render,
                                            [this](const engine::FrameTime& time) { renderer.Render(time); });
         loop.RunFrame(1.0f / 60.0f);  // the first layout and draw list

@@ -117,7 +117,7 @@ void BuildBackground(engine::UiFactory& ui, engine::RectTransform& canvas) {
 }  // namespace
 
 GameScene::GameScene(engine::Loop& loop, GameSceneSetup setup)
-    : loop_(loop), events_(&engine::UiInput::ReadTouches) {
+    : loop_(loop), events_(loop.scene(), &engine::UiInput::ReadTouches) {
     InstallSubsystems(setup);
     BuildAssets(setup);
     BuildScene(setup);
@@ -141,7 +141,7 @@ void GameScene::InstallSubsystems(const GameSceneSetup& setup) {
     phases_.push_back(
         loop_.AddPhaseHandler(Phase::Animators, engine::Animators::Of(scene), &engine::Animators::Evaluate));
     if (setup.uiRenderer) {
-        setup.uiRenderer->SetScreenSize(setup.screenSize);
+        setup.uiRenderer->SetScreen(scene, setup.screenSize);
         phases_.push_back(
             loop_.AddPhaseHandler(Phase::Render, *setup.uiRenderer, &engine::UiRenderer::Render));
     }

@@ -48,13 +48,13 @@ GameObject* ObjectOf(Graphic* g) {
 
 }  // namespace
 
-EventSystem::EventSystem(PointerSource source) : source_(std::move(source)) {}
+EventSystem::EventSystem(const Scene& scene, PointerSource source)
+    : scene_(scene), source_(std::move(source)) {}
 EventSystem::~EventSystem() = default;
 
 Graphic* EventSystem::Raycast(Vector2 screenPoint) {
-    static std::vector<Canvas*> canvases;  // reused: raycasting allocates nothing once it has grown
-    Canvas::SortedActive(canvases);
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    Canvas::SortedActive(scene_, canvases_);
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
         if (Graphic* hit = (*it)->Raycast(screenPoint)) return hit;
     }
     return nullptr;

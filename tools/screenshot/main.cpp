@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
         if (!ui) return 1;
         const engine::Vector2 size{static_cast<float>(options.width), static_cast<float>(options.height)};
-        ui->SetScreenSize([size] { return size; });
+        ui->SetScreen(headless.scene(), [size] { return size; });
         uiRender = headless.loop().AddPhaseHandler(engine::Phase::Render, *ui, &engine::UiRenderer::Render);
         if (withUi) content::BuildUiDemoScreen(headless.scene(), size);
     }

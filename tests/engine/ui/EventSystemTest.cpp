@@ -40,11 +40,11 @@ class EventSystemTest : public ::testing::Test, public testing_support::UiFixtur
         Send(PointerPhase::Ended, p);
     }
     std::string HitName(Vector2 p) {
-        engine::Graphic* g = EventSystem::Raycast(At(p));
+        engine::Graphic* g = events.Raycast(At(p));
         return g ? g->gameObject().name() : "";
     }
 
-    EventSystem events;
+    EventSystem events{scene};
     std::vector<std::string> clicks;
 };
 

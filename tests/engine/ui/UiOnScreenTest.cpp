@@ -40,7 +40,7 @@ class UiOnScreen : public testing::Test {
             kBackground;
         renderer = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
         ASSERT_NE(renderer, nullptr);
-        renderer->SetScreenSize([] { return Vector2{540, 960}; });
+        renderer->SetScreen(headless.scene(), [] { return Vector2{540, 960}; });
         render =
             headless.loop().AddPhaseHandler(engine::Phase::Render, *renderer, &engine::UiRenderer::Render);
         canvas = &ui.CreateCanvas("Canvas", {540, 960});
@@ -102,7 +102,7 @@ TEST_F(UiOnScreen, MarkupColoursTextAndMasksClip) {
 
 TEST(UiInputAdapter, ScriptedTouchesClickButtons) {
     engine::HeadlessPlatform headless({.width = 540, .height = 960, .render = false});
-    engine::EventSystem events(&engine::UiInput::ReadTouches);
+    engine::EventSystem events(headless.scene(), &engine::UiInput::ReadTouches);
     const engine::ScopedConnection update =
         headless.loop().AddPhaseHandler(engine::Phase::UIEvents, events, &engine::EventSystem::Update);
     engine::UiFactory ui(headless.scene());

@@ -42,7 +42,7 @@ class WidgetTest : public ::testing::Test, public testing_support::UiFixture {
         events.Process({{0, p, PointerPhase::Ended}});
     }
 
-    engine::EventSystem events;
+    engine::EventSystem events{scene};
     std::vector<bool> toggles;
     std::vector<float> values;
     engine::RectTransform* fill = nullptr;
