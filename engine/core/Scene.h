@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/CallbackList.h"
+#include "engine/core/CallbackReceivers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
@@ -114,11 +114,11 @@ class Scene {
     std::vector<GameObject*> built_;
     int buildDepth_ = 0;
 
-    CallbackList update_;
-    CallbackList lateUpdate_;
-    CallbackList fixedUpdate_;
-    CallbackList pause_;
-    CallbackList quit_;
+    CallbackReceivers update_;
+    CallbackReceivers lateUpdate_;
+    CallbackReceivers fixedUpdate_;
+    CallbackReceivers pause_;
+    CallbackReceivers quit_;
     // Module states, destroyed after the objects (Clear runs first in the destructor).
     std::vector<std::pair<const void*, std::unique_ptr<SceneState>>> states_;
 };

@@ -88,17 +88,17 @@ void EventSystem::Process(const std::vector<PointerSample>& samples) {
         p.data.delta = p.down ? s.position - p.data.position : Vector2{0.0f, 0.0f};
         p.data.position = s.position;
         switch (s.phase) {
-            case PointerPhase::Began:
+            case TouchPhase::Began:
                 if (p.down) Release(p, true);  // a lost release: finish the old press first
                 Press(p);
                 break;
-            case PointerPhase::Moved:
-            case PointerPhase::Stationary:
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
                 if (p.down) Move(p);
                 break;
-            case PointerPhase::Ended:
-            case PointerPhase::Canceled:
-                if (p.down) Release(p, s.phase == PointerPhase::Canceled);
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                if (p.down) Release(p, s.phase == TouchPhase::Canceled);
                 break;
         }
     }
