@@ -8,6 +8,7 @@
 #include "engine/platform/sdl/AudioDevice.h"
 #include "engine/platform/sdl/DataDirectory.h"
 #include "engine/platform/sdl/DataDirectoryLock.h"
+#include "engine/platform/sdl/MessageBox.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GlUiRenderer.h"
 
@@ -33,8 +34,14 @@ int main() {
     };
     int exitCode = 0;
     {
-        content::GameScene game(platform.loop(), {.screenSize = screen, .uiRenderer = ui.get()});
-        exitCode = platform.Run();
+        content::GameSceneStart started =
+            content::GameScene::Start(platform.loop(), {.screenSize = screen, .uiRenderer = ui.get()});
+        if (started.game) {
+            exitCode = platform.Run();
+        } else {
+            engine::MessageBox::ShowError("Zedavavo cannot start", started.error);
+            exitCode = 1;
+        }
     }  // the scene goes first: the game flow saves as it is destroyed
     engine::AudioDevice::Close();
     app::ShutDownPlatformServices();

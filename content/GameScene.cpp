@@ -1,7 +1,10 @@
 #include "content/GameScene.h"
 
+#include "content/Panels.h"
 #include "content/SplashScreen.h"
+#include "content/effects/ParticleEffects.h"
 #include "content/rider/Rider.h"
+#include "content/ui/GameSprites.h"
 #include "engine/anim/Animators.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Euler.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/audio/SoundsStorage.h"
 #include "game/core/DependencyContainer.h"
+#include "game/core/EnviromentController.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStorage.h"
 #include "game/core/StoreStorage.h"
@@ -72,6 +76,20 @@ game::GameManager& BuildGameManager(Scene& scene, const SceneAssets& assets) {
     return manager;
 }
 
+// The level loader: the current level is instantiated under it, at its offset, when a preparation asks.
+void BuildLevelLoader(Scene& scene, const SceneAssets& assets) {
+    GameObject& object = scene.CreateGameObject("Enviroment");
+    object.SetActive(false);
+    auto& loader = object.AddComponent<game::EnviromentController>();
+    loader.dependencyContainerSO = assets.dependencyContainer;
+    loader.playerStorageSO = assets.playerStorage;
+    loader.gameStorageSO = assets.gameStorage;
+    loader.playerBodyPreparePosition = *assets.playerBodyPreparePosition;
+    loader.mainCameraTransfrom = *assets.mainCameraTransform;
+    loader.storeCameraTransfrom = *assets.storeCameraTransform;
+    object.SetActive(true);
+}
+
 void BuildAnchors(Scene& scene, SceneAssets& assets) {
     Transform& anchors = scene.CreateGameObject("Anchors").transform();
     assets.mainCameraTransform = &Anchor(scene, anchors, "MainMenuCamera", kMainMenuCamera);
@@ -116,14 +134,23 @@ void BuildBackground(engine::UiFactory& ui, engine::RectTransform& canvas) {
 
 }  // namespace
 
-GameScene::GameScene(engine::Loop& loop, GameSceneSetup setup)
-    : loop_(loop), events_(loop.scene(), &engine::UiInput::ReadTouches) {
-    InstallSubsystems(setup);
-    BuildAssets(setup);
-    BuildScene(setup);
+GameSceneStart GameScene::Start(engine::Loop& loop, GameSceneSetup setup) {
+    std::unique_ptr<GameScene> game(new GameScene(loop));
+    game->MakeAssets(setup);
+    if (auto error = LoadGameLevels(*game->gameStorage_, game->assets_, setup.levelDirectory))
+        return {nullptr, std::move(*error)};
+    game->built_ = true;
+    game->InstallSubsystems(setup);
+    game->FillAssets();
+    game->BuildScene(setup);
+    return {std::move(game), ""};
 }
 
+GameScene::GameScene(engine::Loop& loop)
+    : loop_(loop), events_(loop.scene(), &engine::UiInput::ReadTouches) {}
+
 GameScene::~GameScene() {
+    if (!built_) return;
     loop_.scene().Clear();
     engine::Tweens::Reset();
     engine::TaskScheduler::Reset();
@@ -147,7 +174,8 @@ void GameScene::InstallSubsystems(const GameSceneSetup& setup) {
     }
 }
 
-void GameScene::BuildAssets(const GameSceneSetup& setup) {
+// The configuration assets; the level templates take them in as they are read, before the scene exists.
+void GameScene::MakeAssets(const GameSceneSetup& setup) {
     dependencyContainer_ = std::make_unique<game::DependencyContainer>();
     playerStorage_ = std::make_unique<game::PlayerStorage>();
     gameStorage_ = std::make_unique<game::GameStorage>();
@@ -155,10 +183,6 @@ void GameScene::BuildAssets(const GameSceneSetup& setup) {
     soundsStorage_ = std::make_unique<game::SoundsStorage>(LoadSoundCatalogue(setup.soundDirectory));
     playerStorage_->gameStorageSO = gameStorage_.get();
     gameStorage_->playerStorageSO = playerStorage_.get();
-    // The store's boards in store order; each one's model and picture come with the rider and the store.
-    for (game::BoardType board : {game::BoardType::First, game::BoardType::Second, game::BoardType::Third,
-                                  game::BoardType::Fourth, game::BoardType::Fifth})
-        storeStorage_->boards.emplace_back(board, engine::SpriteHandle(), engine::Prefab());
     assets_.dependencyContainer = dependencyContainer_.get();
     assets_.playerStorage = playerStorage_.get();
     assets_.gameStorage = gameStorage_.get();
@@ -166,12 +190,23 @@ void GameScene::BuildAssets(const GameSceneSetup& setup) {
     assets_.soundsStorage = soundsStorage_.get();
 }
 
+// The pictures of the worlds and the store's boards in store order, drawn into the screens' atlas.
+void GameScene::FillAssets() {
+    for (game::World world : {game::World::First, game::World::Second, game::World::Third})
+        gameStorage_->worldSettings.push_back({world, {GameSprites::WorldSprite(world)}});
+    for (game::BoardType board : {game::BoardType::First, game::BoardType::Second, game::BoardType::Third,
+                                  game::BoardType::Fourth, game::BoardType::Fifth})
+        storeStorage_->boards.emplace_back(board, engine::SpriteHandle{GameSprites::BoardSprite(board)},
+                                           engine::Prefab());
+}
+
 // The order is the game's: objects are created, and so awoken, enabled and started, in this order, and
 // listeners of a channel are called in the order they subscribed.
 //  - The sound manager comes first, so that every sound request finds it.
 //  - The game flow (GameManager) comes before the result panel: its LevelFinishAction handler must run first,
 //    because the result panel reads the mission counter it advances.
-//  - The scene's anchors and the camera come before the parts that take them into their fields.
+//  - The scene's anchors and the camera come before the parts that take them into their fields; the level
+//    loader places the current level, when the profile is loaded, under its own object.
 //  - The panel manager and the background come before the panels; panels register in creation order, the
 //    splash first, and the panel manager shows the first registered panel of a type.
 void GameScene::BuildScene(const GameSceneSetup& setup) {
@@ -181,8 +216,10 @@ void GameScene::BuildScene(const GameSceneSetup& setup) {
     BuildGameManager(scene, assets_);
     BuildAnchors(scene, assets_);
     BuildCamera(scene, assets_);
+    BuildParticlePool(scene);
     BuildCameraRig(assets_);
     BuildRider(scene, assets_);
+    BuildLevelLoader(scene, assets_);
 
     engine::UiFactory ui(scene);
     canvas_ = &ui.CreateCanvas("Canvas", setup.screenSize());
@@ -190,6 +227,7 @@ void GameScene::BuildScene(const GameSceneSetup& setup) {
     canvasRect.gameObject().AddComponent<game::UIController>();
     BuildBackground(ui, canvasRect);
     BuildSplash(ui, canvasRect, *playerStorage_);
+    BuildPanels(scene, canvasRect, assets_);
 }
 
 }  // namespace content

@@ -3,8 +3,10 @@
 // object of the game in the order the game relies on. The game window, the simulator, the tests and the
 // benchmarks all build the game through this; nothing else wires subsystems together.
 //
-//   content::GameScene game(platform.loop(), {.screenSize = screen, .uiRenderer = ui.get()});
-//   platform.Run();   // the first frame starts the game: the splash shows, its bar fills, the profile loads
+//   auto started = content::GameScene::Start(platform.loop(), {.screenSize = screen, .uiRenderer =
+//   ui.get()}); if (!started.game) { show started.error; exit }   // a shipped level file is bad: the game
+//   does not start platform.Run();   // the first frame starts the game: the splash shows, its bar fills, the
+//   profile loads
 //
 // The platform services (preferences, analytics, vibrator) and the audio backend are the caller's: they
 // differ between the desktop, the simulator and tests, and must stay installed until the GameScene is gone
@@ -17,6 +19,7 @@
 
 #include "content/SceneAssets.h"
 #include "content/SoundCatalogue.h"
+#include "content/levels/LevelCatalogue.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ScopedConnection.h"
 #include "engine/math/Vector.h"
@@ -44,11 +47,23 @@ struct GameSceneSetup {
     engine::UiRenderer* uiRenderer = nullptr;
     // Where the rendered sounds are read from.
     std::string soundDirectory = SoundDirectory();
+    // Where the level files of the three worlds are read from.
+    std::string levelDirectory = LevelDirectory();
+};
+
+class GameScene;
+
+// A started game, or why it refused to start: the message names the bad level file and its field.
+struct GameSceneStart {
+    std::unique_ptr<GameScene> game;
+    std::string error;
 };
 
 class GameScene {
   public:
-    GameScene(engine::Loop& loop, GameSceneSetup setup);
+    // Reads the levels first; only when every one of them is good are the subsystems installed and the
+    // scene built on `loop`.
+    static GameSceneStart Start(engine::Loop& loop, GameSceneSetup setup);
     // Destroys every object of the scene (the game flow saves the profile as it goes), then drops the
     // tweens and tasks left and takes the subsystems' handlers off the loop.
     ~GameScene();
@@ -60,11 +75,14 @@ class GameScene {
     engine::EventSystem& eventSystem() { return events_; }
 
   private:
+    explicit GameScene(engine::Loop& loop);
+    void MakeAssets(const GameSceneSetup& setup);
     void InstallSubsystems(const GameSceneSetup& setup);
-    void BuildAssets(const GameSceneSetup& setup);
+    void FillAssets();
     void BuildScene(const GameSceneSetup& setup);
 
     engine::Loop& loop_;
+    bool built_ = false;
     engine::EventSystem events_;
     std::vector<engine::ScopedConnection> phases_;  // the subsystems' phase handlers, after what they call
     std::unique_ptr<game::DependencyContainer> dependencyContainer_;

@@ -128,6 +128,8 @@ struct LevelData {
     // "First/01": the world's folder and the file's number.
     std::string name;
     std::string title;
+    // Tuned by hand after the level generator wrote it: the generator's check leaves it alone.
+    bool handEdited = false;
     std::vector<TubeSegmentData> tube;
     SpawnData spawn;
     FinishData finish;

@@ -5,6 +5,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/effects/CoinLook.h"
+#include "content/effects/ObstacleLook.h"
+#include "content/effects/WallParts.h"
 #include "content/levels/LevelPlacement.h"
 #include "engine/render/MeshBuilder.h"
 
@@ -32,29 +35,18 @@ std::shared_ptr<Material> Glowing(const char* name, const Color& color, float st
     return m;
 }
 
-std::vector<engine::Vector2> Circle(float radius, int corners) {
-    std::vector<engine::Vector2> outline;
-    for (int i = 0; i < corners; ++i) {
-        const float a = 2.0f * 3.14159265f * static_cast<float>(i) / static_cast<float>(corners);
-        outline.push_back({radius * std::cos(a), radius * std::sin(a)});
-    }
-    return outline;
-}
-
 }  // namespace
 
 LevelLooks::LevelLooks()
-    : obstacle(Lit("Obstacle", {0.9f, 0.18f, 0.12f}, {0.6f, 0.08f, 0.04f})),
-      wall(Lit("Wall", {0.35f, 0.85f, 1.0f}, {0.1f, 0.35f, 0.5f})),
-      coin(Lit("Coin", {1.0f, 0.78f, 0.2f}, {0.45f, 0.3f, 0.02f})),
+    : obstacle(ObstacleMaterial()),
+      obstacleGlow(ObstacleGlowMaterial()),
+      wall(GlassMaterial({0.35f, 0.85f, 1.0f, 0.5f}, {1.0f, 0.55f, 0.15f})),
+      coin(CoinMaterial()),
       finishGate(Glowing("FinishGate", {1.0f, 1.0f, 1.0f}, 2.5f)),
       reactionRing(Glowing("ReactionRing", {1.0f, 0.3f, 0.8f}, 1.2f)),
       lamp(Glowing("Lamp", {0.05f, 0.08f, 0.12f}, 2.0f)),
-      coinBody(engine::MeshBuilder::ExtrudedPolygon(Circle(0.5f, 24), 0.1f)),
-      lampBody(engine::MeshBuilder::Box({0.4f, 0.15f, 0.8f})) {
-    wall->SetColor("_DissolveEdgeColor", {0.3f, 1.0f, 1.0f});
-    wall->SetColor("_RimColor", {0.6f, 1.0f, 1.0f, 0.5f});
-}
+      coinBody(CoinMesh()),
+      lampBody(engine::MeshBuilder::Box({0.4f, 0.15f, 0.8f})) {}
 
 std::shared_ptr<engine::Mesh> LevelLooks::TubeSegment(float length, float radius) {
     std::shared_ptr<engine::Mesh>& mesh = tubeSegments_[{length, radius}];

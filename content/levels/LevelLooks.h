@@ -20,6 +20,7 @@ class LevelLooks {
     LevelLooks();
 
     std::shared_ptr<engine::Material> obstacle;
+    std::shared_ptr<engine::Material> obstacleGlow;
     std::shared_ptr<engine::Material> wall;
     std::shared_ptr<engine::Material> coin;
     std::shared_ptr<engine::Material> finishGate;

@@ -25,10 +25,11 @@ class Reader {
     LevelData Read(const Field& root) {
         LevelData level;
         f_.Object(root, "a level",
-                  {"$schema", "title", "palettes", "tube", "spawn", "finish", "finishCamera", "finishPlayer",
-                   "obstacles", "walls", "coins", "reactions", "neons", "decorations"});
+                  {"$schema", "title", "handEdited", "palettes", "tube", "spawn", "finish", "finishCamera",
+                   "finishPlayer", "obstacles", "walls", "coins", "reactions", "neons", "decorations"});
         if (const Field schema = JsonFields::Member(root, "$schema"); schema.value) f_.Text(schema, 200);
         level.title = f_.Text(JsonFields::Member(root, "title"), 60);
+        level.handEdited = f_.Boolean(JsonFields::Member(root, "handEdited"), false);
         ReadPalettes(JsonFields::Member(root, "palettes"));
         ReadTube(JsonFields::Member(root, "tube"), level);
         length_ = level.TubeLength();

@@ -1,13 +1,14 @@
 #include <cmath>
 #include <vector>
 
+#include "content/effects/ObstacleLook.h"
 #include "content/levels/LevelLooks.h"
 #include "content/levels/LevelObjects.h"
 #include "content/levels/LevelPlacement.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Tags.h"
+#include "game/gameplay/MoveBarrier.h"
 
 namespace content {
 
@@ -71,8 +72,14 @@ engine::GameObject& BuildObstacle(LevelBuild& build, const ObstacleData& obstacl
         auto& trigger = piece.AddComponent<engine::BoxCollider>();
         trigger.SetIsTrigger(true);
         trigger.SetSize(part.size);
-        piece.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Box(part.size), build.looks.obstacle);
+        auto& renderer = piece.AddComponent<engine::MeshRenderer>();
+        renderer.mesh = ObstaclePartMesh(part.size);
+        renderer.SetSharedMaterials({build.looks.obstacle, build.looks.obstacleGlow});
     }
+    auto& turning = pivot.AddComponent<game::MoveBarrier>();
+    turning.speedRotate = obstacle.speedRotate;
+    turning.customDirection = obstacle.customDirection;
+    turning.direction = obstacle.direction;
     return pivot;
 }
 

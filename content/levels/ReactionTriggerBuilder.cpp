@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/gameplay/ReactionTrigger.h"
 
 namespace content {
 
@@ -17,6 +18,7 @@ engine::GameObject& BuildReactionTrigger(LevelBuild& build, const ReactionData& 
     // A faint ring on the wall marks the trigger's edge.
     object.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Torus(radius - 0.1f, 0.05f, 48, 6),
                                               build.looks.reactionRing);
+    object.AddComponent<game::ReactionTrigger>().dependencyContainerSO = build.assets.dependencyContainer;
     return object;
 }
 

@@ -2,6 +2,7 @@
 #include "content/levels/LevelObjects.h"
 #include "content/levels/LevelPlacement.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/gameplay/TubeObject.h"
 
 namespace content {
 
@@ -15,14 +16,14 @@ engine::GameObject& BuildTubeSegment(LevelBuild& build, const TubeSegmentData& s
     wall->SetColor("_RimColor", {0.5f, 0.35f, 1.0f, 0.4f});
     auto trim = std::make_shared<engine::Material>(engine::ShaderKind::Neon, "TubeTrim");
     trim->SetFloat("_EmissionStrength", 2.5f);
-    // Until the tube draws its colour at random, it shows the palette's first one where the colour goes.
-    std::vector<std::shared_ptr<engine::Material>> materials = {wall, trim};
-    for (int i = 0; i < kTubeMaterialCount; ++i) {
-        const bool coloured = segment.fullColored || i == segment.materialIndex;
-        materials[static_cast<std::size_t>(i)]->SetColor(coloured ? segment.palette.front()
-                                                                  : segment.defaultColor);
-    }
-    renderer.SetSharedMaterials(std::move(materials));
+    renderer.SetSharedMaterials({wall, trim});
+    // The segment draws its colour from the palette when it is created.
+    auto& colours = object.AddComponent<game::TubeObject>();
+    colours.fullColored = segment.fullColored;
+    colours.materialIndex = segment.materialIndex;
+    colours.defaultColor = segment.defaultColor;
+    colours.colors = segment.palette;
+    colours.meshRenderer = renderer;
     return object;
 }
 

@@ -1,3 +1,4 @@
+#include "content/effects/WallParts.h"
 #include "content/levels/LevelLooks.h"
 #include "content/levels/LevelObjects.h"
 #include "content/levels/LevelPlacement.h"
@@ -10,19 +11,25 @@ namespace content {
 
 namespace {
 constexpr float kWallThickness = 0.5f;
-}
+constexpr float kPanelCornerRadius = 0.12f;
+}  // namespace
 
 engine::GameObject& BuildWall(LevelBuild& build, const WallData& wall) {
     const float radius = build.level.RadiusAt(wall.depth);
     engine::GameObject& object = build.scene.CreateGameObject("DestructionBarrier", &build.root);
-    object.SetTag(std::string(game::Tags::DestructionBarrier));
     object.transform().SetLocalPositionAndRotation(
         TubePoint(wall.depth, wall.angle, radius - wall.height * 0.5f), TubeRoll(wall.angle));
+    // The glass panel is what the bullet hits and what dissolves; the wall object itself carries the zone
+    // that fires it.
     const engine::Vector3 size{wall.width, wall.height, kWallThickness};
-    auto& trigger = object.AddComponent<engine::BoxCollider>();
+    engine::GameObject& panel = build.scene.CreateGameObject("Panel", &object.transform());
+    panel.SetTag(std::string(game::Tags::DestructionBarrier));
+    auto& trigger = panel.AddComponent<engine::BoxCollider>();
     trigger.SetIsTrigger(true);
     trigger.SetSize(size);
-    object.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Box(size), build.looks.wall);
+    auto& glass = panel.AddComponent<engine::MeshRenderer>(
+        engine::MeshBuilder::RoundedBox(size, kPanelCornerRadius), build.looks.wall);
+    ArmWall(build.scene, object, glass, radius, build.assets.dependencyContainer);
     return object;
 }
 

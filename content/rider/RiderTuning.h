@@ -20,7 +20,7 @@ inline constexpr float kBoardTilt = 18.0f;
 inline constexpr float kBoardTiltFollow = 0.35f;
 // Strength of the ragdoll push (scaled by the frame time): flings the body a few metres ahead, the limbs
 // trailing, without tearing at the joints.
-inline constexpr float kDestructionForce = 3000.0f;
+inline constexpr float kDestructionForce = 1800.0f;
 
 // Camera follow rates, per second: the position trails a little (the speed reads on screen), the rotation
 // keeps up with the roll so that the tube's floor stays under the rider.

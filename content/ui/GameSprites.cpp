@@ -1,9 +1,16 @@
 #include "content/ui/GameSprites.h"
 
 #include <cairo.h>
+#include <stb_truetype.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 namespace content {
 
@@ -70,14 +77,74 @@ void Outlined(cairo_t* cr, double rim, Build build, Fill fill) {
     cairo_fill(cr);
 }
 
-// Bold centred text with a dark outline, the stickers' and badges' lettering.
+// DejaVu Sans Bold, the face of the UI's own text, read once for the lettering's glyph outlines. The outlines
+// come from the font file itself, so the pictures do not depend on the machine's font configuration.
+const stbtt_fontinfo* BoldFace() {
+    static std::vector<unsigned char> data;
+    static stbtt_fontinfo face{};
+    static const bool loaded = [] {
+        std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
+        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
+        if (offset >= 0 && stbtt_InitFont(&face, data.data(), offset) != 0) return true;
+        engine::Log::Warning("DejaVu Sans Bold is missing: the stickers and badges lose their lettering");
+        return false;
+    }();
+    return loaded ? &face : nullptr;
+}
+
+// The outlines of `text` at the pen position (x, baseline), `scale` pixels per font unit, y down.
+void GlyphPath(cairo_t* cr, const stbtt_fontinfo& face, const char* text, double x, double baseline,
+               double scale) {
+    for (const char* c = text; *c; ++c) {
+        stbtt_vertex* v = nullptr;
+        const int count = stbtt_GetCodepointShape(&face, *c, &v);
+        const auto at = [&](double fx, double fy) {
+            return std::pair{x + fx * scale, baseline - fy * scale};
+        };
+        for (int i = 0; i < count; ++i) {
+            const auto [px, py] = at(v[i].x, v[i].y);
+            if (v[i].type == STBTT_vmove) {
+                if (i > 0) cairo_close_path(cr);
+                cairo_move_to(cr, px, py);
+            } else if (v[i].type == STBTT_vline) {
+                cairo_line_to(cr, px, py);
+            } else if (v[i].type == STBTT_vcurve) {
+                // A quadratic segment as the cubic that traces it.
+                double sx = 0, sy = 0;
+                cairo_get_current_point(cr, &sx, &sy);
+                const auto [qx, qy] = at(v[i].cx, v[i].cy);
+                cairo_curve_to(cr, sx + 2.0 / 3.0 * (qx - sx), sy + 2.0 / 3.0 * (qy - sy),
+                               px + 2.0 / 3.0 * (qx - px), py + 2.0 / 3.0 * (qy - py), px, py);
+            } else {
+                const auto [ax, ay] = at(v[i].cx, v[i].cy);
+                const auto [bx, by] = at(v[i].cx1, v[i].cy1);
+                cairo_curve_to(cr, ax, ay, bx, by, px, py);
+            }
+        }
+        if (count > 0) cairo_close_path(cr);
+        stbtt_FreeShape(&face, v);
+        int advance = 0, bearing = 0;
+        stbtt_GetCodepointHMetrics(&face, *c, &advance, &bearing);
+        x += (advance + (c[1] ? stbtt_GetCodepointKernAdvance(&face, c[0], c[1]) : 0)) * scale;
+    }
+}
+
+// Bold centred text with a dark outline, the stickers' and badges' lettering; `size` is the em size in
+// pixels.
 void Lettering(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb fill, double outline) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text, &e);
-    cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
-    cairo_text_path(cr, text);
+    const stbtt_fontinfo* face = BoldFace();
+    if (!face) return;
+    GlyphPath(cr, *face, text, 0, 0, stbtt_ScaleForMappingEmToPixels(face, static_cast<float>(size)));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx - (x1 + x2) / 2, cy - (y1 + y2) / 2);
+    cairo_append_path(cr, path);
+    cairo_restore(cr);
+    cairo_path_destroy(path);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, outline);
     cairo_set_source_rgb(cr, 0.10, 0.06, 0.25);

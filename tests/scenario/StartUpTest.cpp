@@ -13,12 +13,24 @@ using StartUpTest = SimulatorFixture;
 TEST_F(StartUpTest, TheGameOpensOnTheSplashAndLoadsTheProfileOnlyWhenItsBarIsFull) {
     const sim::Outcome outcome = Run(Options(3.0));
     EXPECT_EQ(outcome.frames, 180);
+    // Loading the profile raises the board change, the level's preparation with each of its steps, and the
+    // music's start, in exactly this order and nothing else.
     const std::vector<std::string> raises = Raises();
-    EXPECT_TRUE(
-        InOrder(raises, {"GameManager.GameStartAction", "UIController.ShowUIPanelAloneAction:Promo",
-                         "ZedavavoController.ChangedBoardAction", "EnviromentController.PrepareLevelAction",
-                         "GameManager.PlayerLoadedAction", "SoundManager.PlaySomeSoundContinuous"}))
-        << ::testing::PrintToString(raises);
+    const std::vector<std::string> expected = {
+        "GameManager.GameStartAction",
+        "UIController.ShowUIPanelAloneAction:Promo",
+        "ZedavavoController.ChangedBoardAction",
+        "EnviromentController.PrepareLevelAction",
+        "PlayerController.HidePlayerBodyAction",
+        "UIController.ShowUIPanelAloneAction:None",
+        "CameraController.SetCameraPositionAction",
+        "UIController.ShowUIPanelAloneAction:Main",
+        "PlayerController.EffectShowPlayerAction",
+        "PlayerController.SetPlayerBodyPositionAction:PlayerBodyPreparePosition",
+        "PlayerController.SetPlayerPositionAction:PlayerSpawnPoint",
+        "GameManager.PlayerLoadedAction",
+        "SoundManager.PlaySomeSoundContinuous"};
+    EXPECT_EQ(raises, expected);
     EXPECT_EQ(FrameOf("GameManager.GameStartAction"), 0) << "the splash is in the first frame";
     ASSERT_FALSE(trace.empty());
     EXPECT_EQ(trace[2]["kind"], "panel");
@@ -59,6 +71,30 @@ TEST_F(StartUpTest, TheSameFlagsGiveTheSameRunByteForByte) {
         tb((std::istreambuf_iterator<char>(fb)), {});
     EXPECT_FALSE(ta.empty());
     EXPECT_EQ(ta, tb);
+}
+
+TEST_F(StartUpTest, PressingPlayStartsARunOfTheStoredWorldsFirstLevelAsMissionZero) {
+    sim::SimOptions options = Options(3.0);
+    options.bot = true;
+    options.levelWorld = "Second";
+    options.levelMission = 0;
+    const sim::Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.runs.size(), 1u);
+    EXPECT_EQ(outcome.runs[0].world, "Second");
+    EXPECT_EQ(outcome.runs[0].mission, 0);
+
+    std::vector<std::string> seen;  // the start, its analytics event and the level object's steps
+    for (const auto& line : trace) {
+        if (line["frame"] < FrameOf("GameManager.LevelStartAction")) continue;
+        if (line["kind"] == "analytics")
+            seen.push_back(line["event"].get<std::string>() + ":" +
+                           line["parameters"]["level_number"].get<std::string>());
+        if (line["kind"] == "channel") seen.push_back(line["channel"]);
+    }
+    EXPECT_TRUE(InOrder(
+        seen, {"GameManager.LevelStartAction", "level_start:0", "GamePanelController.SetPointsLevelsAction",
+               "PlayerController.SetPlayerPositionAction", "GamePanelController.ShowTutorialAction"}))
+        << ::testing::PrintToString(seen);
 }
 
 }  // namespace

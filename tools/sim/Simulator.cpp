@@ -249,9 +249,11 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
     RunHooks hooks(trace, log);
 
     const engine::Vector2 screen{static_cast<float>(options_.width), static_cast<float>(options_.height)};
-    auto game = std::make_unique<content::GameScene>(
+    content::GameSceneStart started = content::GameScene::Start(
         platform.loop(),
         content::GameSceneSetup{.screenSize = [screen] { return screen; }, .uiRenderer = uiRenderer.get()});
+    if (!started.game) return Failure(1, started.error);
+    std::unique_ptr<content::GameScene>& game = started.game;
     log.storage = game->assets().playerStorage;
     log.run = game->assets().dependencyContainer;
 

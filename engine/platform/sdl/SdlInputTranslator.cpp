@@ -52,16 +52,47 @@ bool SdlInputTranslator::Handle(const SDL_Event& event) {
             Input::QueueEvent(
                 TouchEvent{TouchEvent::Kind::Move, kMouseFingerId, mouseAt(event.motion.x, event.motion.y)});
             return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return HandleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
         case SDL_WINDOWEVENT:
             // Losing the window while dragging: the drag is cancelled rather than left held forever.
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && mouseDown_) {
-                mouseDown_ = false;
-                Input::QueueEvent(TouchEvent{TouchEvent::Kind::Cancel, kMouseFingerId, Vector2{0.0f}});
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                if (mouseDown_)
+                    Input::QueueEvent(TouchEvent{TouchEvent::Kind::Cancel, kMouseFingerId, Vector2{0.0f}});
+                if (leftHeld_ || rightHeld_)
+                    Input::QueueEvent(TouchEvent{TouchEvent::Kind::Cancel, kKeyboardFingerId, keyFinger_});
+                mouseDown_ = leftHeld_ = rightHeld_ = false;
             }
             return false;
         default:
             return false;
     }
+}
+
+bool SdlInputTranslator::HandleKey(int key, bool down) {
+    bool* held = nullptr;
+    if (key == SDLK_LEFT || key == SDLK_a) held = &leftHeld_;
+    if (key == SDLK_RIGHT || key == SDLK_d) held = &rightHeld_;
+    if (!held) return false;
+    const bool wasDown = leftHeld_ || rightHeld_;
+    *held = down;
+    const bool isDown = leftHeld_ || rightHeld_;
+    if (isDown && !wasDown) {
+        keyFinger_ =
+            Vector2{static_cast<float>(drawableWidth_) * 0.5f, static_cast<float>(drawableHeight_) * 0.5f};
+        Input::QueueEvent(TouchEvent{TouchEvent::Kind::Down, kKeyboardFingerId, keyFinger_});
+    } else if (wasDown && !isDown) {
+        Input::QueueEvent(TouchEvent{TouchEvent::Kind::Up, kKeyboardFingerId, keyFinger_});
+    }
+    return true;
+}
+
+void SdlInputTranslator::Advance(double seconds) {
+    const int direction = (rightHeld_ ? 1 : 0) - (leftHeld_ ? 1 : 0);
+    if (direction == 0 || seconds <= 0.0) return;
+    keyFinger_.x += static_cast<float>(direction * seconds) * kKeySlidePixelsPerSecond;
+    Input::QueueEvent(TouchEvent{TouchEvent::Kind::Move, kKeyboardFingerId, keyFinger_});
 }
 
 }  // namespace engine

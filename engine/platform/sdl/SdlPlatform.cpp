@@ -97,8 +97,12 @@ int SdlPlatform::Run() {
     StartupTimeline::Mark("scene");
     bool firstPicture = true;
     FramePacer pacer(window_->refreshPeriod(), window_->vsync());
+    double lastPump = clock_.Now();
     while (!Application::quitRequested()) {
         PumpEvents();
+        const double pumped = clock_.Now();
+        input_.Advance(pumped - lastPump);  // held steering keys slide by the time since the last pump
+        lastPump = pumped;
         if (Application::isPaused()) {
             SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw while hidden
             continue;

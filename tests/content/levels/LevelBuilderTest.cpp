@@ -145,10 +145,10 @@ TEST_F(LevelBuilderTest, WallsCoinsTriggersAndDecorationsSitWhereTheFileSays) {
     data.decorations = {{content::DecorationKind::Pipe, 80.0f, 180.0f, 4.0f, 0.3f, {1, 0, 0, 1}}};
     GameObject& root = Build(data);
 
-    GameObject& wall = Child(root, "DestructionBarrier");
+    GameObject& wall = Child(Child(root, "DestructionBarrier"), "Panel");
     EXPECT_EQ(wall.tag(), game::Tags::DestructionBarrier);
     // Angle 90 turns the bottom of the tube toward +x; the panel spans 3 to 6 from the axis.
-    const Vector3 w = wall.transform().localPosition();
+    const Vector3 w = wall.transform().position();
     EXPECT_NEAR(w.x, 4.5f, 1e-4f);
     EXPECT_NEAR(w.y, 0.0f, 1e-4f);
     EXPECT_EQ(wall.GetComponent<engine::BoxCollider>()->size(), Vector3(6, 3, 0.5f));

@@ -17,6 +17,7 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/LevelController.h"
 #include "game/core/Tags.h"
+#include "game/gameplay/CoinObject.h"
 #include "tests/content/levels/FreeArc.h"
 #include "tests/support/FrameLoop.h"
 #include "tests/support/TempDirectory.h"
@@ -26,8 +27,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// The cruising speed the levels are timed for.
-constexpr float kCruiseSpeed = 30.0f;
+// The cruising speed the levels are timed for (the level generator's "cruiseSpeed").
+constexpr float kCruiseSpeed = 25.0f;
 
 std::vector<GameObject*> Tagged(const GameObject& root, std::string_view tag) {
     std::vector<GameObject*> found;
@@ -57,9 +58,12 @@ class LevelCatalogueTest : public ::testing::Test {
 TEST_F(LevelCatalogueTest, EveryShippedLevelLoadsAndBuildsARideableLevel) {
     const std::optional<std::string> error = content::LoadGameLevels(storage, assets);
     ASSERT_FALSE(error) << *error;
-    for (const game::World world : {game::World::First, game::World::Second, game::World::Third}) {
+    // A world's last win fills the board-progress bar: the worlds hold 10, 12 and 14 levels.
+    const std::pair<game::World, std::size_t> worlds[] = {
+        {game::World::First, 10}, {game::World::Second, 12}, {game::World::Third, 14}};
+    for (const auto& [world, count] : worlds) {
         const std::vector<game::Level>& levels = *storage.GetLevelsFromWorld(world);
-        ASSERT_GE(levels.size(), 1u) << game::ToString(world);
+        ASSERT_EQ(levels.size(), count) << game::ToString(world);
         for (std::size_t i = 0; i < levels.size(); ++i) {
             const std::string file = content::LevelDirectory() + "/" + std::string(game::ToString(world)) +
                                      "/" + (i < 9 ? "0" : "") + std::to_string(i + 1) + ".json";
@@ -102,7 +106,9 @@ TEST_F(LevelCatalogueTest, EveryShippedLevelLoadsAndBuildsARideableLevel) {
             for (GameObject* wall : walls) ExpectMeshMatchesBox(*wall->GetComponent<engine::BoxCollider>());
 
             int coins = 0;
-            for (engine::SphereCollider* coin : root.GetComponentsInChildren<engine::SphereCollider>(true)) {
+            for (game::CoinObject* pickup : root.GetComponentsInChildren<game::CoinObject>(true)) {
+                const auto* coin = pickup->GetComponent<engine::SphereCollider>();
+                ASSERT_NE(coin, nullptr);
                 EXPECT_TRUE(coin->isTrigger());
                 const Vector3 p = coin->transform().localPosition();
                 EXPECT_NEAR(std::hypot(p.x, p.y), content::kRideRadius, 1e-3f)

@@ -136,7 +136,7 @@ TEST(LevelReaderTest, BadFilesAreRefusedWithOneMessageNamingFileFieldAndExpectat
          "expected a text of 1 to 60 characters, found nothing"},
         {"a level without a finish", Edited("/finish", none), "/finish",
          "expected an object (the finish trigger), found nothing"},
-        {"unknown key", Edited("/speed", 3), "/speed", "expected one of the keys $schema, title, palettes"},
+        {"unknown key", Edited("/speed", 3), "/speed", "expected one of the keys $schema, title, handEdited, palettes"},
         {"unknown nested key", Edited("/obstacles/1/rotation", 3), "/obstacles/1/rotation",
          "found an unknown key"},
         {"a key with a slash is escaped in the pointer", Edited("/walls/0/a~1b", 1), "/walls/0/a~1b",

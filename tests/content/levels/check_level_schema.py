@@ -41,6 +41,17 @@ def edited(pointer, value):
 
 
 REMOVE = object()
+
+
+def line_without_count():
+    level = copy.deepcopy(good)
+    coins = level["coins"][0]
+    coins["kind"] = "line"
+    coins.pop("toAngle", None)
+    coins.pop("count", None)
+    return level
+
+
 bad = {
     "a level without a finish": edited("/finish", REMOVE),
     "missing title": edited("/title", REMOVE),
@@ -54,12 +65,13 @@ bad = {
     "fractional lamp count": edited("/neons/0/lamps", 2.5),
     "unknown shape": edited("/obstacles/0/shape", "saw"),
     "a count on a bar": edited("/obstacles/0/count", 2),
-    "a line without its count": edited("/coins/1/count", REMOVE),
+    "a line without its count": line_without_count(),
+    "hand-edited as text": edited("/handEdited", "yes"),
     "a direction of two numbers": edited("/obstacles/0/direction", [0, 1]),
     "boolean as text": edited("/obstacles/0/customDirection", "yes"),
 }
-if good["obstacles"][0]["shape"] != "bar" or good["coins"][1]["kind"] != "line":
-    failures.append("First/01.json no longer starts with a bar and a coin line: update the table of bad edits")
+if good["obstacles"][0]["shape"] != "bar" or not good.get("coins"):
+    failures.append("First/01.json no longer starts with a bar and has coins: update the table of bad edits")
 for name, level in bad.items():
     if validator.is_valid(level):
         failures.append(f"the schema accepts a level the game refuses: {name}")

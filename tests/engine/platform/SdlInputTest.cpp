@@ -28,9 +28,11 @@ class SdlInput : public testing::Test {
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
     }
     void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    void Frame() {
+    // A frame of `seconds` as the platform runs it: the events, then the held steering keys' slide.
+    void Frame(double seconds = 0.0) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) translator.Handle(e);
+        translator.Advance(seconds);
         Input::BeginFrame();
     }
     static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
@@ -104,6 +106,70 @@ TEST_F(SdlInput, FingersAreScaledToTheDrawableAndCountedTogetherWithTheMouse) {
     Frame();
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(135, 0));
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Stationary);
+}
+
+SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
+    return e;
+}
+
+// The steering keys are a finger of their own, sliding at a steady rate while one direction is held.
+TEST_F(SdlInput, ArrowKeysAndADSlideAFingerSidewaysAtASteadyRate) {
+    constexpr float kStep = engine::SdlInputTranslator::kKeySlidePixelsPerSecond * 0.1f;
+    Push(Key(SDL_KEYDOWN, SDLK_RIGHT));
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, engine::SdlInputTranslator::kKeyboardFingerId);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(270, 480));
+
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> events;
+        float dx;
+    };
+    const Case cases[] = {
+        {"right held", {}, kStep},
+        {"a key repeat changes nothing", {Key(SDL_KEYDOWN, SDLK_RIGHT, 1)}, kStep},
+        {"both directions hold still", {Key(SDL_KEYDOWN, SDLK_a)}, 0.0f},
+        {"left alone", {Key(SDL_KEYUP, SDLK_RIGHT)}, -kStep},
+        {"D and A together", {Key(SDL_KEYDOWN, SDLK_d)}, 0.0f},
+        {"D alone", {Key(SDL_KEYUP, SDLK_a)}, kStep},
+        {"other keys are no steering", {Key(SDL_KEYDOWN, SDLK_UP), Key(SDL_KEYDOWN, SDLK_SPACE)}, kStep},
+    };
+    for (const Case& c : cases) {
+        for (const SDL_Event& e : c.events) Push(e);
+        Frame(0.1);
+        ASSERT_EQ(Input::touchCount(), 1) << c.what;
+        EXPECT_FLOAT_EQ(Input::GetTouch(0).deltaPosition.x, c.dx) << c.what;
+        EXPECT_EQ(Input::GetTouch(0).deltaPosition.y, 0.0f) << c.what;
+    }
+    Push(Key(SDL_KEYUP, SDLK_d));
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(SdlInput, LosingTheWindowLiftsTheKeyboardsFingerAndTheMouseStillSteersFirst) {
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    Push(Key(SDL_KEYDOWN, SDLK_LEFT));
+    Frame();
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, engine::SdlInputTranslator::kMouseFingerId);
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(lost);
+    Frame();
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Canceled);
+    Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    Frame(0.1);  // released keys slide nothing
+    EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST(SdlLifecycle, MinimisePausesRestoreResumesAndClosingQuits) {

@@ -1,0 +1,153 @@
+// The one scene assembly in-process: it refuses to start on a bad level file, and once the splash has
+// loaded the profile it keeps exactly one level of the profile's world and mission in the tube.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "content/GameScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Channel.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/prefs/MemoryPrefs.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/DependencyContainer.h"
+#include "game/core/EnviromentController.h"
+#include "game/core/GameStorage.h"
+#include "game/profile/PlayerStorage.h"
+#include "tests/support/TempDirectory.h"
+
+namespace scenario {
+namespace {
+
+namespace fs = std::filesystem;
+using game::World;
+
+// Frames until the splash's bar is full and the profile is loaded (the bar takes 1.5 s).
+constexpr int kFramesToMenu = 100;
+
+class GameSceneTest : public ::testing::Test {
+  protected:
+    GameSceneTest() {
+        engine::Application::ResetForTests();
+        engine::Prefs::Use(std::make_unique<engine::MemoryPrefs>());
+    }
+    ~GameSceneTest() override {
+        game_.reset();
+        engine::Prefs::Use(nullptr);
+        engine::Application::ResetForTests();
+    }
+
+    content::GameSceneStart Start(const std::string& levels = content::LevelDirectory()) {
+        return content::GameScene::Start(platform_.loop(), {.screenSize =
+                                                                [] {
+                                                                    return engine::Vector2{540, 960};
+                                                                },
+                                                            .levelDirectory = levels});
+    }
+    // Starts the game with this stored position and runs it to the main menu.
+    void StartAt(World world, int mission) {
+        game::Player player;
+        player.SetPlayerWorld(world);
+        player.SetPlayerCurrentMission(mission);
+        engine::Prefs::SetString("_playerSave", player.ToJson());
+        content::GameSceneStart started = Start();
+        ASSERT_TRUE(started.game) << started.error;
+        game_ = std::move(started.game);
+        platform_.RunFrames(kFramesToMenu);
+    }
+    engine::Transform& Loader() const {
+        engine::GameObject* loader = platform_.scene().Find("Enviroment");
+        EXPECT_NE(loader, nullptr);
+        return loader->transform();
+    }
+    const game::Player& Profile() const { return game_->assets().playerStorage->ConcretePlayer(); }
+
+    mutable engine::HeadlessPlatform platform_{{}};
+    std::unique_ptr<content::GameScene> game_;
+};
+
+TEST_F(GameSceneTest, ABadLevelFileRefusesTheStartWithTheLoadersMessageAndBuildsNothing) {
+    testing_support::TempDirectory levels;
+    for (const char* world : {"First", "Second", "Third"}) {
+        fs::create_directories(levels.path() / world);
+        fs::copy_file(content::LevelDirectory() + "/" + world + "/01.json",
+                      levels.path() / world / "01.json");
+    }
+    // The second world's level loses its finish.
+    const fs::path bad = levels.path() / "Second" / "01.json";
+    std::string text;
+    std::getline(std::ifstream(bad), text, '\0');
+    const std::size_t finish = text.find("\"finish\":");
+    ASSERT_NE(finish, std::string::npos);
+    std::ofstream(bad) << text.erase(finish, text.find('\n', finish) - finish);
+
+    const content::GameSceneStart started = Start(levels.path().string());
+    EXPECT_EQ(started.game, nullptr);
+    EXPECT_EQ(started.error.rfind(bad.string(), 0), 0u) << started.error;
+    EXPECT_NE(started.error.find("/finish"), std::string::npos) << started.error;
+    EXPECT_EQ(platform_.scene().Find("GameManager"), nullptr);
+    platform_.RunFrames(2);  // nothing was installed on the loop that could run
+    EXPECT_EQ(engine::ChannelBase::TotalListenerCount(), 0u);
+}
+
+// The number of shipped levels of a world.
+int LevelCount(World world) {
+    game::GameStorage storage;
+    EXPECT_EQ(content::LoadGameLevels(storage, {}), std::nullopt);
+    return storage.GetLevelCountFromWorld(world);
+}
+
+TEST_F(GameSceneTest, TheProfilesLevelStandsInTheTubeUnderTheLoaderOnceTheMenuShows) {
+    struct Case {
+        World world;
+        int mission;
+        const char* level;
+        World worldAfter;
+    };
+    const Case cases[] = {
+        {World::First, 0, "Level First/01", World::First},
+        // the world's last level was won: the next world's first level
+        {World::First, LevelCount(World::First), "Level Second/01", World::Second},
+        {World::Third, LevelCount(World::Third), "Level First/01", World::First},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        game_.reset();
+        StartAt(c.world, c.mission);
+
+        engine::Transform& loader = Loader();
+        ASSERT_EQ(loader.childCount(), 1);
+        const engine::Transform& level = *loader.children()[0];
+        EXPECT_EQ(level.gameObject().name(), c.level);
+        EXPECT_EQ(level.position(), (engine::Vector3{0, 0, 30}));
+        EXPECT_EQ(Profile().PlayerWorld(), c.worldAfter);
+        const game::DependencyContainer& run = *game_->assets().dependencyContainer;
+        ASSERT_TRUE(run.FinishCameraPosition);
+        EXPECT_TRUE(run.FinishCameraPosition->IsChildOf(level));
+        EXPECT_TRUE(run.MainMenuCameraPosition);
+    }
+}
+
+TEST_F(GameSceneTest, ASecondPreparationLeavesOneLevelAndTheRunStateOnTheNewCopy) {
+    StartAt(World::First, 0);
+    const engine::Transform* first = Loader().children()[0];
+    game::EnviromentController::PrepareLevelAction.Raise();
+    platform_.RunFrame();
+    ASSERT_EQ(Loader().childCount(), 1);
+    const engine::Transform& second = *Loader().children()[0];
+    EXPECT_NE(&second, first);
+    const game::DependencyContainer& run = *game_->assets().dependencyContainer;
+    ASSERT_TRUE(run.FinishCameraPosition);
+    EXPECT_TRUE(run.FinishCameraPosition->IsChildOf(second));
+    ASSERT_TRUE(run.PlayerFinishPoint);
+    EXPECT_TRUE(run.PlayerFinishPoint->IsChildOf(second));
+}
+
+}  // namespace
+}  // namespace scenario
