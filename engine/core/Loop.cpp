@@ -65,8 +65,11 @@ void Loop::RunFrame(float dt) {
     Time::deltaTime_ = frame * Time::timeScale_;
     Time::time_ += Time::deltaTime_;
     Time::unscaledTime_ += frame;
-    frame_ = FrameTime{Time::deltaTime_,    Time::unscaledDeltaTime_,     Time::time_,
-                       Time::unscaledTime_, Time::realtimeSinceStartup(), Time::frameCount_};
+    // The clock was read as the frame began; Time counts real time from when it was reset to this clock.
+    const double realtime =
+        Time::clock_ == &clock_ ? lastClock_ - Time::clockStart_ : Time::realtimeSinceStartup();
+    frame_ = FrameTime{Time::deltaTime_, Time::unscaledDeltaTime_, Time::time_, Time::unscaledTime_,
+                       realtime,         Time::frameCount_};
     FrameTime fixed = frame_;
     fixed.deltaTime = Time::fixedDeltaTime_;
 
