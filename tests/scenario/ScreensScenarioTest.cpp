@@ -22,8 +22,12 @@ class ScreensScenarioTest : public SimulatorFixture {
     }
     static std::string Press(const std::string& path, double t) { return Presses(path, t, t + 0.001, 1.0); }
 
-    sim::Outcome RunScript(const std::string& script, double seconds) {
+    sim::Outcome RunScript(const std::string& script, double seconds, int mission = 0) {
         sim::SimOptions options = Options(seconds);
+        if (mission > 0) {
+            options.levelWorld = "First";
+            options.levelMission = mission;
+        }
         options.scriptFile = File("script.jsonl");
         Write(options.scriptFile, script);
         return Run(options);
@@ -43,19 +47,24 @@ class ScreensScenarioTest : public SimulatorFixture {
 TEST_F(ScreensScenarioTest, ALossShowsTheResultAndBackReplaysTheSameLevel) {
     // Play, then every second press the result's back button and half a second later the play area: during
     // the run neither touch steers, on the result only the back button does something, and on the menu the
-    // play area starts the level again.
+    // play area starts the level again. The eighth level of the first world is one that a rider who never
+    // steers loses early (its obstacles keep turning from the level's start, so whether an unsteered ride
+    // passes depends on the level and the moment Play is pressed; the run is deterministic).
+    constexpr int kMission = 7;
     const sim::Outcome outcome = RunScript(Press("Canvas/MainPanel/PlayArea", 2.5) +
-                                               Presses("Canvas/ResultPanel/BackButton", 6.0, 90.0, 1.0) +
-                                               Presses("Canvas/MainPanel/PlayArea", 6.5, 90.0, 1.0),
-                                           90.0);
+                                               Presses("Canvas/ResultPanel/BackButton", 6.0, 20.0, 1.0) +
+                                               Presses("Canvas/MainPanel/PlayArea", 6.5, 20.0, 1.0),
+                                           20.0, kMission);
     ASSERT_GE(outcome.runs.size(), 2u) << "lost and played again";
     EXPECT_EQ(outcome.runs[0].result, "Lose");
     EXPECT_EQ(outcome.runs[1].world, outcome.runs[0].world);
     EXPECT_EQ(outcome.runs[1].mission, outcome.runs[0].mission) << "the same level again";
     EXPECT_TRUE(InOrder(PanelsShown(), {"Promo", "Main", "Game", "LevelResult", "Main", "Game"}))
         << ::testing::PrintToString(PanelsShown());
-    EXPECT_EQ(Profile(outcome)["playerCurrentMission"], 0);
-    EXPECT_EQ(Profile(outcome)["boardProgress"], 0) << "a loss on the first level earns nothing";
+    EXPECT_EQ(outcome.runs[0].mission, kMission);
+    EXPECT_EQ(Profile(outcome)["playerCurrentMission"], kMission);
+    EXPECT_EQ(Profile(outcome)["boardProgress"], kMission * (100 / 10))
+        << "after a loss too, the bar shows the place in the world's ten levels";
 }
 
 TEST_F(ScreensScenarioTest, ChoosingAnOwnedBoardInTheStoreChangesTheRidersBoardAndClearsItsBadge) {
