@@ -22,8 +22,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-// The body stands sideways on the board, facing the character's right of the way of travel.
-constexpr float kStanceYaw = -130.0f;
 const Color kSuitGlow(0.3f, 0.85f, 1.0f);
 
 // A soft white wake under the board, on while the body is shown.
@@ -95,7 +93,7 @@ GameObject& BuildRiderTree(engine::Scene& scene, engine::Transform* parent, cons
     engine::TrailRenderer& wake = BuildWake(scene, board.transform());
     engine::ParticleSystem& speedLines = BuildSpeedLines(scene, root.transform());
 
-    RiderBody body = BuildRiderBody(scene, nullptr, kStanceYaw, kSuitGlow);
+    RiderBody body = BuildRiderBody(scene, nullptr, kRiderStanceYaw, kSuitGlow);
     body.animator->SetController(std::move(animator));
 
     auto& rider = root.AddComponent<game::PlayerController>();

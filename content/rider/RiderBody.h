@@ -22,6 +22,11 @@ struct RiderBody {
     std::vector<engine::Rigidbody*> ragdoll;  // the bones that have a body, hips first
 };
 
+// How the body stands on the board: turned this many degrees from its root's forward, three-quarters on, so
+// that a camera behind the board sees the rider's back and shoulder rather than the edge of a sideways
+// stance, and a camera in front of a placed body sees its face.
+inline constexpr float kRiderStanceYaw = -130.0f;
+
 // Builds the body under `parent`, at its origin, facing the character's own forward turned by `yaw`
 // degrees; `glowColor` tints the suit's trim.
 RiderBody BuildRiderBody(engine::Scene& scene, engine::Transform* parent, float yaw,

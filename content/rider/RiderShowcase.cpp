@@ -31,7 +31,8 @@ void BuildRiderShowcase(engine::Scene& scene, const RiderShowcaseOptions& option
     auto& board = scene.CreateGameObject("Board");
     board.transform().SetPosition({0.0f, 0.25f, 0.0f});
     scene.Instantiate(BoardModel(static_cast<game::BoardType>(options.board)), &board.transform());
-    RiderBody body = BuildRiderBody(scene, &board.transform(), -90.0f, engine::Color(0.2f, 0.9f, 1.0f));
+    RiderBody body =
+        BuildRiderBody(scene, &board.transform(), kRiderStanceYaw, engine::Color(0.3f, 0.85f, 1.0f));
     body.animator->SetController(LoadRiderAnimator());
     // The parameters that lead the animator to the state asked for.
     const std::string& state = options.state;

@@ -11,7 +11,7 @@ namespace content {
 struct RiderShowcaseOptions {
     int board = 0;      // catalogue index of the board under the rider
     std::string state;  // animator state to show: stand, board_idle, lean_left, lean_right, jump_exit, dance
-    float cameraYaw = 200;  // degrees around the rider
+    float cameraYaw = 80;  // degrees around the rider (80: three-quarters from the front)
 };
 
 void BuildRiderShowcase(engine::Scene& scene, const RiderShowcaseOptions& options);
