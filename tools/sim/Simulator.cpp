@@ -300,14 +300,17 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
     StateHash hash;
     std::vector<bool> taken(options_.screenshots.size(), false);
     std::size_t nextStep = 0;
-    std::optional<std::pair<double, double>> pressRelease;  // the up of a script's press, in the next frame
+    // The up of a script's press, in the next frame. A flag beside the position rather than an optional:
+    // GCC 12's release build takes the optional's contents for uninitialised where it is read.
+    bool pressReleasePending = false;
+    std::pair<double, double> pressRelease;
     const std::int64_t frames = std::max<std::int64_t>(1, std::llround(options_.seconds * kFrameRate));
     std::int64_t frame = 0;
     while (frame < frames) {
         trace.SetFrame(frame);
-        if (pressRelease) {
-            feed.Touch(frame, Kind::Up, pressRelease->first, pressRelease->second);
-            pressRelease.reset();
+        if (pressReleasePending) {
+            feed.Touch(frame, Kind::Up, pressRelease.first, pressRelease.second);
+            pressReleasePending = false;
         }
         for (; nextStep < steps.size() && steps[nextStep].frame <= frame; ++nextStep) {
             const InputStep& step = steps[nextStep];
@@ -327,6 +330,7 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
             const double x = feed.TouchX(centre->x), y = feed.TouchY(centre->y);
             feed.Touch(frame, Kind::Down, x, y);
             pressRelease = {x, y};
+            pressReleasePending = true;
         }
         if (options_.bot) bot.Think(frame, platform.scene(), *game->assets().dependencyContainer, feed);
 
