@@ -25,7 +25,13 @@ class BotTest : public SimulatorFixture {
             EXPECT_EQ(line["frame"], finish);
             EXPECT_EQ(line["parameters"]["result"], result);
             EXPECT_EQ(line["parameters"]["level_number"], "0");
-            EXPECT_EQ(std::stoi(line["parameters"]["time"].get<std::string>()), (finish - start) / 60);
+            // The run's length is known to within the physics step in which a trigger may end it (0.02 s)
+            // and a frame; a rounded length would be one more whenever the fraction passes a half.
+            const double length = static_cast<double>(finish - start) / 60.0;
+            const int seconds = std::stoi(line["parameters"]["time"].get<std::string>());
+            EXPECT_TRUE(seconds == static_cast<int>(length - 0.04) ||
+                        seconds == static_cast<int>(length + 0.04))
+                << seconds << " s for " << length << " s";
             return;
         }
         ADD_FAILURE() << "no level_finish event";
