@@ -223,6 +223,7 @@ void GameScene::BuildScene(const GameSceneSetup& setup) {
 
     engine::UiFactory ui(scene);
     canvas_ = &ui.CreateCanvas("Canvas", setup.screenSize());
+    canvas_->SetFitWholeReference(true);  // the portrait screens stand whole in a wide window
     engine::RectTransform& canvasRect = canvas_->rectTransform();
     canvasRect.gameObject().AddComponent<game::UIController>();
     BuildBackground(ui, canvasRect);

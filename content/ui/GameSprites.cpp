@@ -353,11 +353,17 @@ void TutorialHand(cairo_t* cr, double w, double h) {
     // The index finger rises from the left edge of the fist; the thumb folds across the front, so it reads
     // as pointing.
     const Rgb skin{1.0, 0.86, 0.74};
+    // A sleeve cuff under the wrist, so the shape reads as a hand at a glance.
+    Outlined(
+        cr, 6, [&] { RoundedRect(cr, w * 0.28, h * 0.80, w * 0.48, h * 0.17, w * 0.05); },
+        [&] {
+            VerticalGradient(cr, h, {0.25, 0.55, 1.0}, {0.12, 0.32, 0.85});
+        });
     Outlined(
         cr, 6,
         [&] {
-            RoundedRect(cr, w * 0.24, h * 0.06, w * 0.20, h * 0.56, w * 0.10);
-            RoundedRect(cr, w * 0.24, h * 0.42, w * 0.56, h * 0.46, w * 0.16);
+            RoundedRect(cr, w * 0.24, h * 0.04, w * 0.20, h * 0.58, w * 0.10);
+            RoundedRect(cr, w * 0.24, h * 0.40, w * 0.56, h * 0.44, w * 0.16);
         },
         [&] {
             VerticalGradient(cr, h, {1.0, 0.90, 0.80}, {0.96, 0.74, 0.60});

@@ -42,8 +42,14 @@ RectTransform& Canvas::rectTransform() const {
     return *rt;
 }
 
+void Canvas::SetFitWholeReference(bool fit) {
+    fit_ = fit;
+    ApplyScale();
+}
+
 void Canvas::ApplyScale() {
-    scale_ = ScaleFactor(screen_, reference_, match_);
+    const bool wider = screen_.x * reference_.y > screen_.y * reference_.x;
+    scale_ = ScaleFactor(screen_, reference_, fit_ ? (wider ? 1.0f : 0.0f) : match_);
     RectTransform& root = rectTransform();
     root.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     root.SetPivot({0.5f, 0.5f});

@@ -32,6 +32,11 @@ class Canvas : public Component {
     Vector2 referenceResolution() const { return reference_; }
     void SetMatchWidthOrHeight(float match);
     float matchWidthOrHeight() const { return match_; }
+    // While on, the match follows the screen's shape instead: the width on screens narrower than the
+    // reference, the height on wider ones, so the whole reference rectangle is always on screen (a portrait
+    // layout stands in the middle of a wide window).
+    void SetFitWholeReference(bool fit);
+    bool fitWholeReference() const { return fit_; }
     float scaleFactor() const { return scale_; }
     // Canvases with a higher order draw later and get pointer events first.
     int sortingOrder = 0;
@@ -71,6 +76,7 @@ class Canvas : public Component {
     Vector2 screen_ = kReferenceResolution;
     Vector2 reference_ = kReferenceResolution;
     float match_ = 0.5f;
+    bool fit_ = false;
     float scale_ = 1.0f;
     std::vector<Item> items_;
     DrawList drawList_;

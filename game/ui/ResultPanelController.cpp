@@ -187,7 +187,8 @@ void ResultPanelController::FlyRunCoins() {
 void ResultPanelController::AskToRate() {
     if (!rateAfterResult) return;
     rateAfterResult = false;  // once per result
-    if (!playerStorageSO->PlayerCanRate()) return;
+    // Asked along the result only: a player who has already gone on is not stopped on the next screen.
+    if (!panelContainer->gameObject().activeSelf() || !playerStorageSO->PlayerCanRate()) return;
     UIController::ShowUIPanelAlongAction.Raise(UIPanelType::PU_RateUs);
 }
 

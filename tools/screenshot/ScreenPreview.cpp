@@ -51,8 +51,7 @@ ScreenPreview::ScreenPreview(engine::Scene& scene, engine::Vector2 screenSize) :
     scene.CreateGameObject("Panel Manager").AddComponent<game::UIController>();
     engine::UiFactory ui(scene);
     engine::Canvas& canvas = ui.CreateCanvas("Canvas", screenSize);
-    const engine::Vector2 reference = engine::Canvas::kReferenceResolution;
-    canvas.SetMatchWidthOrHeight(screenSize.x * reference.y > screenSize.y * reference.x ? 1.0f : 0.0f);
+    canvas.SetFitWholeReference(true);  // as the game's canvas
     content::SceneAssets assets;
     assets.dependencyContainer = &dependencies_;
     assets.playerStorage = &playerStorage_;

@@ -1,7 +1,8 @@
 #pragma once
 // A player program: it looks at what the screen shows, through the scene's public objects and the shared run
 // state, and moves finger 0 as a person would. It presses Play whenever the main menu shows and the result
-// panel's back button whenever the result shows. While the rider moves it steers by dragging: it reads the
+// panel's back button whenever the result shows; a popup over the result it answers first (it takes a new
+// board, and closes the rate-us question). While the rider moves it steers by dragging: it reads the
 // level's turning obstacles and rolls the rider to the middle of a free gap of the next one (SafePath.h),
 // letting go and gripping again when the finger nears the screen's edge. With noise (0 to 1) it reacts
 // later, drags slower and aims less precisely, in proportion. Its own random numbers come from the seed and
@@ -24,6 +25,8 @@ class Bot {
     // The objects it presses, by path (see ScenePath.h).
     static constexpr const char* kPlayPath = "Canvas/MainPanel/PlayArea";
     static constexpr const char* kBackPath = "Canvas/ResultPanel/BackButton";
+    static constexpr const char* kSelectBoardPath = "Canvas/ResultPanel/Select";
+    static constexpr const char* kCloseRatePath = "Canvas/RatePopup/Close";
 
     Bot(std::uint64_t seed, double noise) : random_(seed), noise_(noise) {}
 
@@ -44,7 +47,8 @@ class Bot {
 
     std::mt19937_64 random_;
     double noise_;
-    Target targets_[2] = {{kPlayPath}, {kBackPath}};
+    // The popups before the back button: while one is open it covers the result.
+    Target targets_[4] = {{kPlayPath}, {kSelectBoardPath}, {kCloseRatePath}, {kBackPath}};
     std::int64_t releaseAt_ = -1;  // frame of the up that ends a press
     double releaseX_ = 0.0, releaseY_ = 0.0;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -34,6 +36,24 @@ TEST(Canvas, ScaleFactorBlendsWidthAndHeightInLogSpace) {
     for (const Case& c : cases) {
         EXPECT_NEAR(Canvas::ScaleFactor(c.screen, Canvas::kReferenceResolution, c.match), c.expected, 1e-3f)
             << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    }
+}
+
+// Fitting the whole reference: the scale is the smaller of width and height ratios, on every shape.
+TEST(RectTransform, ACanvasFittingTheWholeReferenceKeepsItOnEveryScreen) {
+    for (const Vector2 screen : {Vector2{540, 960}, Vector2{720, 1280}, Vector2{960, 540},
+                                 Vector2{2560, 1080}, Vector2{1080, 2400}}) {
+        UiFixture ui(screen);
+        ui.canvas->SetFitWholeReference(true);
+        const float expected = std::min(screen.x / 1080.0f, screen.y / 1920.0f);
+        EXPECT_NEAR(ui.canvas->scaleFactor(), expected, 1e-4f) << screen.x << "x" << screen.y;
+        ui.canvas->SetScreenSize(screen * 2.0f);
+        EXPECT_NEAR(ui.canvas->scaleFactor(), expected * 2.0f, 1e-4f) << "follows a resize";
+        ui.canvas->SetFitWholeReference(false);
+        EXPECT_NEAR(
+            ui.canvas->scaleFactor(),
+            Canvas::ScaleFactor(screen * 2.0f, Canvas::kReferenceResolution, ui.canvas->matchWidthOrHeight()),
+            1e-4f);
     }
 }
 

@@ -182,12 +182,14 @@ TEST_F(ResultPanelTest, AWinAsksToRateOnceTheBarHasFilledWhenThePolicyAllows) {
         int missionBefore;
         LevelResult result;
         bool rated;
+        bool goesOnAtOnce;  // leaves the result before its bar has filled
         bool asks;
     };
-    for (const Case c :
-         {Case{"a win", 3, LevelResult::Win, false, true}, Case{"a loss", 3, LevelResult::Lose, false, false},
-          Case{"already rated", 3, LevelResult::Win, true, false},
-          Case{"below the level to ask", -1, LevelResult::Win, false, false}}) {
+    for (const Case c : {Case{"a win", 3, LevelResult::Win, false, false, true},
+                         Case{"a loss", 3, LevelResult::Lose, false, false, false},
+                         Case{"already rated", 3, LevelResult::Win, true, false, false},
+                         Case{"below the level to ask", -1, LevelResult::Win, false, false, false},
+                         Case{"gone on to the menu", 3, LevelResult::Win, false, true, false}}) {
         SCOPED_TRACE(c.what);
         player() = game::Player();
         player().SetIsRateUs(c.rated);
@@ -196,10 +198,14 @@ TEST_F(ResultPanelTest, AWinAsksToRateOnceTheBarHasFilledWhenThePolicyAllows) {
         Finish(c.result);
         Seconds(1.9f);
         EXPECT_TRUE(listener->along.empty()) << "not before the bar has filled";
+        // The level preparation after the back button shows the menu alone.
+        if (c.goesOnAtOnce) game::UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Main);
         Seconds(0.2f);
         EXPECT_EQ(listener->along == std::vector<UIPanelType>{UIPanelType::PU_RateUs}, c.asks);
         EXPECT_EQ(panels.rateUs->panelContainer->gameObject().activeSelf(), c.asks);
-        EXPECT_TRUE(PanelShown()) << "the popup comes over the result";
+        if (c.asks) {
+            EXPECT_TRUE(PanelShown()) << "the popup comes over the result";
+        }
         panels.rateUs->Hide();
     }
 }
