@@ -45,7 +45,7 @@ struct AnchorPose {
 };
 constexpr AnchorPose kMainMenuCamera{{0.0f, -1.5f, 41.0f}, {12.0f, 180.0f, 0.0f}};
 constexpr AnchorPose kStoreCamera{{2.6f, -4.2f, 33.5f}, {18.0f, 215.0f, 0.0f}};
-constexpr AnchorPose kBodyOnMenu{{0.0f, -5.0f, 31.0f}, {0.0f, 180.0f, 0.0f}};
+constexpr AnchorPose kBodyOnMenu{{0.0f, -5.0f, 31.0f}, {0.0f, 135.0f, 0.0f}};
 
 Transform& Anchor(Scene& scene, Transform& parent, const char* name, const AnchorPose& pose) {
     Transform& anchor = scene.CreateGameObject(name, &parent).transform();

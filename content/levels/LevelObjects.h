@@ -33,7 +33,7 @@ engine::GameObject& BuildFinish(LevelBuild& build, const FinishData& finish);
 engine::GameObject& BuildAnchor(LevelBuild& build, const char* name, const PoseData& pose);
 // A turning obstacle: a pivot on the axis that turns, with its parts tagged "Barrier".
 engine::GameObject& BuildObstacle(LevelBuild& build, const ObstacleData& obstacle);
-// A smashable wall tagged "DestructionBarrier".
+// A smashable wall: its glass "Panel" tagged "DestructionBarrier", and the zone ahead of it that fires it.
 engine::GameObject& BuildWall(LevelBuild& build, const WallData& wall);
 // One coin: a trigger with the spinning coin body as its child.
 engine::GameObject& BuildCoin(LevelBuild& build, const CoinPlacement& coin);

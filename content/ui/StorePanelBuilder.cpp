@@ -85,7 +85,7 @@ game::StorePanelController& BuildStorePanel(PanelKit& kit, RectTransform& parent
     engine::ScrollRect& list = ui.CreateHorizontalList("List", holder, {0, -50}, {1010, 400}, 14);
 
     engine::Button& backButton =
-        kit.IconButton("Back", container, "arrow_left", PanelKit::kBlue, {0, 0}, 170);
+        kit.IconButton("BackButton", container, "arrow_left", PanelKit::kBlue, {0, 0}, 170);
     backButton.rectTransform().SetAnchors({0, 0}, {0, 0});
     backButton.rectTransform().SetAnchoredPosition({140, 170});
 

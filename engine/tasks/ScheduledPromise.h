@@ -3,11 +3,13 @@
 // (and whether that owner still allows it to run), and the bookkeeping of live coroutines for tests.
 // Tasks and routines derive their promise types from it.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "engine/core/Object.h"
 #include "engine/tasks/Coroutine.h"
+#include "engine/tasks/FramePool.h"
 
 namespace engine {
 
@@ -19,6 +21,10 @@ class ScheduledPromise {
     ~ScheduledPromise();
     ScheduledPromise(const ScheduledPromise&) = delete;
     ScheduledPromise& operator=(const ScheduledPromise&) = delete;
+
+    // The coroutine's frame comes from the frame pool and goes back to it.
+    static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FramePool::Release(frame, size); }
 
     coro::suspend_never final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}

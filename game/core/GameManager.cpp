@@ -49,19 +49,25 @@ void GameManager::OnDisable() {
     LevelStartAction.Unsubscribe(*this, &GameManager::StartLevel);
     LevelFinishAction.Unsubscribe(*this, &GameManager::FinishLevel);
     PlayerLoadedAction.Unsubscribe(*this, &GameManager::PlayMusic);
-    playerStorageSO->SavePlayer();
+    SavePlayerIfLoaded();
 }
 
 void GameManager::OnDestroy() {
-    playerStorageSO->SavePlayer();
+    SavePlayerIfLoaded();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused) playerStorageSO->SavePlayer();
+    if (paused) SavePlayerIfLoaded();
 }
 
 void GameManager::OnApplicationQuit() {
-    playerStorageSO->SavePlayer();
+    SavePlayerIfLoaded();
+}
+
+// Leaving the game while the splash still loads would otherwise write the fresh placeholder over the
+// player's stored profile.
+void GameManager::SavePlayerIfLoaded() {
+    if (playerStorageSO->IsPlayerLoaded()) playerStorageSO->SavePlayer();
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // and a level finish into changes of the shared run state and of the mission counter, measures how long a
 // run took, sends the level analytics events, starts the music once the profile is loaded, and saves the
 // profile whenever the app may be left (background, quit, disable, destroy; not on return to the
-// foreground). One instance, for the whole life of the app.
+// foreground), once the profile has been loaded. One instance, for the whole life of the app.
 //
 // It must be created before the result panel: its LevelFinishAction handler has to run first, since the
 // result panel reads the already advanced mission counter.
@@ -52,6 +52,9 @@ class GameManager : public engine::Component {
 
     // How long the vibration at a level finish lasts.
     static constexpr int kFinishVibrationMs = 30;
+
+  private:
+    void SavePlayerIfLoaded();
 };
 
 }  // namespace game

@@ -47,6 +47,7 @@ void PlayerStorage::LoadPlayer() {
                 playerPrefsSaveString, KeepAside(text));
         }
     }
+    playerLoaded = true;
     ApplyPlayerSettings();
     // A channel with no listener does nothing when raised.
     ZedavavoController::ChangedBoardAction.Raise();

@@ -33,6 +33,8 @@ class PlayerStorage {
     // Either way the text is first kept in the store under BackupKey(text), made durable, and a warning
     // names what was not read.
     void LoadPlayer();
+    // Whether LoadPlayer has run. Until then the live profile is a fresh placeholder, not the player's.
+    bool IsPlayerLoaded() const { return playerLoaded; }
     // Writes the profile's text under the key and makes it durable; false (and a warning in the log) when the
     // store could not make it durable.
     bool SavePlayer();
@@ -54,6 +56,7 @@ class PlayerStorage {
     const game::GameBaseParameters& Parameters() const;
 
     Player concretePlayer;
+    bool playerLoaded = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/StorePanelController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -68,6 +69,8 @@ void StorePanelController::LoadBoardList(bool _normalized) {
         BoardView* view = free != boardViews.end() ? *free : nullptr;
         if (!view) {
             engine::GameObject& cell = gameObject().scene().Instantiate(prefabBoardItem, boardListContent);
+            // Named after its board (the i-th board always lands in the i-th cell), so scripts can press it.
+            cell.SetName("Board" + std::string(ToString(board.BoardType())));
             view = cell.GetComponent<BoardView>();
             boardViews.push_back(view);
         }

@@ -58,6 +58,23 @@ TEST_F(StartUpTest, TheStoredProfileIsReadAndSavedAgainWhenTheGameIsLeft) {
     EXPECT_EQ(outcome.profile, stored.ToJson());
 }
 
+TEST_F(StartUpTest, LeavingDuringTheSplashKeepsTheStoredProfile) {
+    sim::SimOptions options = Options(3.0);
+    options.levelWorld = "Third";
+    options.levelMission = 0;
+    Run(options);  // the profile now holds the third world
+    options.levelWorld.reset();
+    options.seconds = 1.0;  // the bar is not full yet
+    Run(options);
+    std::size_t saves = 0;
+    for (const auto& line : trace) saves += line["kind"] == "save";
+    EXPECT_EQ(saves, 0u);
+    options.seconds = 3.0;
+    const sim::Outcome again = Run(options);
+    EXPECT_EQ(game::Player::FromJson(again.profile).value_or(game::Player()).PlayerWorld(),
+              game::World::Third);
+}
+
 TEST_F(StartUpTest, TheSameFlagsGiveTheSameRunByteForByte) {
     sim::SimOptions options = Options(2.5);
     options.traceFile = File("a.jsonl");

@@ -1,11 +1,10 @@
-// zedavavo-gallery: pictures of the run's level objects, built by the game's own level builders and drawn
-// offscreen to PNG, for authors to look at them as a player would.
-//   zedavavo-gallery OUT.png (--show wall|coins|bar|blades|ring|cross | --level WORLD/NN)
-//                    [--depth D] [--angle A] [--time SECONDS] [--size WxH]
-// --show builds a short tube with one object of that kind ahead of the rider; --level reads a shipped level
-// file. A stand-in rider (a board carrying the rider's trigger) rides from depth D at roll A toward -z at
-// cruising speed, with the camera behind it, for SECONDS; walls fire at it, coins are taken and the particle
-// pool plays the explosion and the coin sparkles. The picture is the last frame.
+// zedavavo-gallery: pictures of the run's level objects in motion, built by the game's own level builders and
+// drawn offscreen to PNG, for authors to look at them as a player would.
+//   zedavavo-gallery OUT.png --show wall|coins|bar|blades|ring|cross [--time SECONDS] [--size WxH]
+// A short tube with one object of that kind (a wall, a coin line and an arc, or one obstacle) ahead of a
+// stand-in rider (a board carrying the rider's trigger), which rides from the tube's start toward -z at
+// cruising speed with the camera behind it, for SECONDS; the wall fires at it, coins are taken and the
+// particle pool plays the explosion and the coin sparkles. The picture is the last frame.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,9 +15,7 @@
 #include "content/SceneAssets.h"
 #include "content/effects/ParticleEffects.h"
 #include "content/levels/LevelBuilder.h"
-#include "content/levels/LevelCatalogue.h"
 #include "content/levels/LevelPlacement.h"
-#include "content/levels/LevelReader.h"
 #include "engine/core/Time.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/BoxCollider.h"
@@ -49,9 +46,6 @@ constexpr float kCruisingSpeed = 25.0f;
 struct Options {
     std::string out;
     std::string show;
-    std::string level;
-    float depth = 0.0f;
-    float angle = 0.0f;
     float seconds = 1.0f;
     int width = 540;
     int height = 960;
@@ -97,7 +91,7 @@ std::optional<LevelData> Showcase(const std::string& kind) {
     return level;
 }
 
-// The stand-in rider: rides toward -z each frame at cruising speed, rolled by its angle; the camera keeps
+// The stand-in rider: rides toward -z each frame at cruising speed; the camera keeps
 // behind and above the board, looking down the tube.
 class Ride : public engine::Component {
   public:
@@ -107,22 +101,19 @@ class Ride : public engine::Component {
                                 Vector3(0, 0, -kCruisingSpeed * engine::Time::deltaTime()));
     }
     void LateUpdate() override {
-        const engine::Quaternion roll = transform().rotation();
-        camera_->SetPosition(transform().position() + roll * Vector3(0.0f, -2.0f, 9.0f));
-        camera_->SetRotation(roll * engine::EulerToQuaternion({12.0f, 180.0f, 0.0f}));
+        camera_->SetPosition(transform().position() + Vector3(0.0f, -2.0f, 9.0f));
+        camera_->SetRotation(engine::EulerToQuaternion({12.0f, 180.0f, 0.0f}));
     }
 
   private:
     engine::Ref<engine::Transform> camera_;
 };
 
-engine::GameObject& BuildRider(engine::Scene& scene, const Options& options, engine::Transform& camera,
+engine::GameObject& BuildRider(engine::Scene& scene, engine::Transform& camera,
                                game::DependencyContainer& run) {
     engine::GameObject& rider = scene.CreateGameObject("Rider");
     rider.SetActive(false);  // configured before it wakes
     rider.SetTag(std::string(game::Tags::Player));
-    rider.transform().SetPositionAndRotation(content::AxisPoint(options.depth),
-                                             content::TubeRoll(options.angle));
     auto& trigger = rider.AddComponent<engine::BoxCollider>();
     trigger.SetIsTrigger(true);
     trigger.SetSize({1, 2, 1});
@@ -156,12 +147,6 @@ std::optional<Options> Parse(int argc, char** argv) {
         const char* value = argv[i + 1];
         if (flag == "--show") {
             o.show = value;
-        } else if (flag == "--level") {
-            o.level = value;
-        } else if (flag == "--depth") {
-            o.depth = std::strtof(value, nullptr);
-        } else if (flag == "--angle") {
-            o.angle = std::strtof(value, nullptr);
         } else if (flag == "--time") {
             o.seconds = std::strtof(value, nullptr);
         } else if (flag == "--size") {
@@ -170,7 +155,7 @@ std::optional<Options> Parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if ((argc % 2) != 0 || o.show.empty() == o.level.empty()) return std::nullopt;
+    if ((argc % 2) != 0 || o.show.empty()) return std::nullopt;
     return o;
 }
 
@@ -179,28 +164,16 @@ std::optional<Options> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr,
-                     "usage: %s OUT.png (--show wall|coins|bar|blades|ring|cross | --level WORLD/NN)\n"
-                     "       [--depth D] [--angle A] [--time SECONDS] [--size WxH]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s OUT.png --show wall|coins|bar|blades|ring|cross [--time SECONDS] [--size WxH]\n",
+            argv[0]);
         return 2;
     }
-    std::optional<LevelData> level;
-    if (!options->show.empty()) {
-        level = Showcase(options->show);
-        if (!level) {
-            std::fprintf(stderr, "unknown --show %s\n", options->show.c_str());
-            return 2;
-        }
-    } else {
-        content::LevelReadResult read =
-            content::ReadLevelFile(content::LevelDirectory() + "/" + options->level + ".json");
-        if (!read.level) {
-            std::fprintf(stderr, "%s\n", read.error.c_str());
-            return 1;
-        }
-        level = std::move(read.level);
-        level->name = options->level;
+    const std::optional<LevelData> level = Showcase(options->show);
+    if (!level) {
+        std::fprintf(stderr, "unknown --show %s\n", options->show.c_str());
+        return 2;
     }
 
     engine::HeadlessPlatform::Options platform;
@@ -239,7 +212,7 @@ int main(int argc, char** argv) {
     assets.gameStorage = &gameStorage;
     assets.playerStorage = &playerStorage;
     content::BuildParticlePool(scene);
-    BuildRider(scene, *options, cameraObject.transform(), run);
+    BuildRider(scene, cameraObject.transform(), run);
     scene.Instantiate(content::MakeLevelTemplate(std::make_shared<const LevelData>(*level), assets));
 
     headless.RunFrames(static_cast<int>(options->seconds * 60.0f));

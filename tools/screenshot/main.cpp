@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
         engine::TaskScheduler::Install(headless.loop());
         preview = std::make_unique<tools::ScreenPreview>(headless.scene(),
                                                          engine::Vector2(options.width, options.height));
-        headless.RunFrames(30);  // the panels' own creation animations end first
+        headless.RunFrames(45);  // the panels' own creation animations (0.6 s at most) end first
         if (!preview->Stage(screen)) {
             std::fprintf(stderr, "unknown screen %s\n", screen.c_str());
             return 2;

@@ -1,13 +1,19 @@
 #pragma once
-// A player program: it looks at what the screen shows, through the scene's public objects, and moves finger
-// 0 as a person would. It presses Play whenever the main menu shows and the result panel's back button
-// whenever the result shows. With noise (0 to 1) it reacts later and taps less precisely, in proportion.
-// Its own random numbers come from the seed and never touch the game's generator.
+// A player program: it looks at what the screen shows, through the scene's public objects and the shared run
+// state, and moves finger 0 as a person would. It presses Play whenever the main menu shows and the result
+// panel's back button whenever the result shows. While the rider moves it steers by dragging: it reads the
+// level's turning obstacles and rolls the rider to the middle of a free gap of the next one (SafePath.h),
+// letting go and gripping again when the finger nears the screen's edge. With noise (0 to 1) it reacts
+// later, drags slower and aims less precisely, in proportion. Its own random numbers come from the seed and
+// never touch the game's generator.
 
 #include <cstdint>
+#include <deque>
 #include <random>
 
 #include "engine/core/Scene.h"
+#include "game/core/DependencyContainer.h"
+#include "tools/sim/SafePath.h"
 #include "tools/sim/TouchFeed.h"
 
 namespace sim {
@@ -21,7 +27,8 @@ class Bot {
     Bot(std::uint64_t seed, double noise) : random_(seed), noise_(noise) {}
 
     // Decides the touches of the frame about to run.
-    void Think(std::int64_t frame, const engine::Scene& scene, TouchFeed& feed);
+    void Think(std::int64_t frame, const engine::Scene& scene, const game::DependencyContainer& run,
+               TouchFeed& feed);
 
   private:
     // One thing the bot presses when it shows.
@@ -32,12 +39,22 @@ class Bot {
     };
     double Uniform();  // [0, 1)
     void Watch(Target& target, std::int64_t frame, const engine::Scene& scene, TouchFeed& feed);
+    void Steer(std::int64_t frame, const game::PlayerController& rider, TouchFeed& feed);
 
     std::mt19937_64 random_;
     double noise_;
     Target targets_[2] = {{kPlayPath}, {kBackPath}};
     std::int64_t releaseAt_ = -1;  // frame of the up that ends a press
     double releaseX_ = 0.0, releaseY_ = 0.0;
+
+    // Steering.
+    bool inRun_ = false;
+    SafePath path_;
+    std::deque<float> planned_;  // the steering values decided, oldest first, until the late hand acts
+    float aimError_ = 0.0f;
+    float aimedDepth_ = 0.0f;
+    bool fingerDown_ = false;
+    double fingerX_ = 0.0, fingerY_ = 0.0;
 };
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 #include "tools/sim/ScenePath.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sim {
@@ -40,6 +41,11 @@ engine::GameObject* FindByPath(const engine::Scene& scene, std::string_view path
 std::optional<engine::Vector2> ScreenCentre(const engine::GameObject& object) {
     const auto* rect = engine::RectTransform::As(object.transform());
     if (!rect) return std::nullopt;
+    // The canvas lays itself out when it draws or is hit; a run without pictures may not have done either
+    // since the object moved (a list that has just made its cells), so the layout is brought up to date.
+    for (engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
+        if (auto* canvas = t->gameObject().GetComponent<engine::Canvas>()) canvas->drawList();
+    }
     return rect->ScreenRect().center();
 }
 

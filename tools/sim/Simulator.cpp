@@ -302,7 +302,7 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
             feed.Touch(frame, Kind::Down, x, y);
             pressRelease = {x, y};
         }
-        if (options_.bot) bot.Think(frame, platform.scene(), feed);
+        if (options_.bot) bot.Think(frame, platform.scene(), *game->assets().dependencyContainer, feed);
 
         const int finishesBefore = log.finishes;
         platform.RunFrame(kFrameSeconds);

@@ -181,6 +181,10 @@ TEST_F(GameManagerTest, ThePlayerLoadedChannelLoopsTheMelodyWithAConditionThatHo
 }
 
 TEST_F(GameManagerTest, TheProfileIsSavedOnPauseQuitDisableAndDestroyButNotOnResume) {
+    engine::Application::NotifyPause(true);
+    EXPECT_TRUE(prefs->listenersAtSave.empty()) << "before the profile is loaded nothing overwrites it";
+    engine::Application::NotifyPause(false);
+    storage.LoadPlayer();
     storage.ConcretePlayer().SetPlayerCurrentMission(3);
     engine::Application::NotifyPause(true);
     EXPECT_EQ(prefs->listenersAtSave.size(), 1u);
