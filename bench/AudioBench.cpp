@@ -27,7 +27,8 @@ void BM_ThousandOneShotPlays(benchmark::State& state) {
         auto scene = std::make_unique<engine::Scene>();
         engine::VirtualClock clock;
         engine::Loop loop(*scene, clock);
-        engine::TaskScheduler::Install(loop);
+        const engine::ScopedConnection tasks =
+            loop.AddPhaseHandler(engine::Phase::Tasks, &engine::TaskScheduler::Run);
         game::SoundsStorage catalogue;
         catalogue.someSounds = {
             {SoundType::ButtonClick,

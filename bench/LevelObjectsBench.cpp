@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/support/AllocationCounter.h"
 #include "content/SceneAssets.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -57,10 +59,13 @@ class LevelRun {
     LevelRun(const std::string& file, bool riding) : graphics(device) {
         engine::Time::SetTimeScale(1.0f);
         engine::Time::SetFixedDeltaTime(0.02f);
-        engine::Tweens::Install(loop);
-        engine::TaskScheduler::Install(loop);
-        engine::PhysicsWorld::Install(loop);
-        graphics.Install(loop);
+        using engine::Phase;
+        phases.push_back(loop.AddPhaseHandler(Phase::Tweens, &engine::Tweens::Update));
+        phases.push_back(loop.AddPhaseHandler(Phase::Tasks, &engine::TaskScheduler::Run));
+        phases.push_back(loop.AddPhaseHandler(Phase::Physics, engine::PhysicsWorld::Of(scene),
+                                              &engine::PhysicsWorld::Step));
+        phases.push_back(loop.AddPhaseHandler(Phase::Render,
+                                              [this](const engine::FrameTime&) { graphics.Render(scene); }));
         engine::Vibrator::Use(std::make_unique<engine::RecordingVibrator>());
         content::LevelReadResult read = content::ReadLevelFile(content::LevelDirectory() + "/" + file);
         if (!read.level) {
@@ -100,6 +105,7 @@ class LevelRun {
     engine::Loop loop{scene, clock};
     engine::NullRenderDevice device{540, 960};
     engine::Graphics graphics;
+    std::vector<engine::ScopedConnection> phases;
     game::DependencyContainer state;
     game::GameStorage gameStorage;
     game::PlayerStorage playerStorage;

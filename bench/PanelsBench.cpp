@@ -5,10 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -33,11 +36,12 @@ struct GameScreens {
     engine::Scene scene;
     engine::VirtualClock clock;
     engine::Loop loop{scene, clock};
-    engine::EventSystem events;
+    engine::EventSystem events{scene, [](std::vector<engine::PointerSample>&) {}};
     CountingRenderer renderer;
+    std::vector<engine::ScopedConnection> phases;
     tools::ScreenPreview preview;
 
-    explicit GameScreens(const char* screen) : preview(Install(), {1080, 1920}) {
+    explicit GameScreens(const char* screen) : preview(JoinFrame(), {1080, 1920}) {
         Run(0.75f);
         preview.Stage(screen);
         Run(preview.SettleSeconds() + 3.0f);
@@ -47,11 +51,14 @@ struct GameScreens {
         engine::Tweens::Reset();
         engine::TaskScheduler::Reset();
     }
-    engine::Scene& Install() {
-        engine::Tweens::Install(loop);
-        engine::TaskScheduler::Install(loop);
-        events.Install(loop, [](std::vector<engine::PointerSample>&) {});
-        renderer.Install(loop, [] { return engine::Vector2{1080, 1920}; });
+    engine::Scene& JoinFrame() {
+        using engine::Phase;
+        phases.push_back(loop.AddPhaseHandler(Phase::Tweens, &engine::Tweens::Update));
+        phases.push_back(loop.AddPhaseHandler(Phase::Tasks, &engine::TaskScheduler::Run));
+        phases.push_back(loop.AddPhaseHandler(Phase::UIEvents, events, &engine::EventSystem::Update));
+        renderer.SetScreen(scene, [] { return engine::Vector2{1080, 1920}; });
+        phases.push_back(loop.AddPhaseHandler(Phase::Render, static_cast<engine::UiRenderer&>(renderer),
+                                              &engine::UiRenderer::Render));
         return scene;
     }
     void Run(float seconds) {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/AllocationCounter.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/support/RagdollChain.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr float kStep = 0.02f;
+constexpr engine::FrameTime kFixedStep{.deltaTime = kStep};
 
 class Counter : public engine::Component {
   public:
@@ -22,14 +24,14 @@ class Counter : public engine::Component {
 // 500 static trigger boxes and one kinematic trigger riding through them; allocations are counted per step.
 void BM_StepWith500TriggersAndAKinematicMover(benchmark::State& state) {
     engine::Scene scene;
-    engine::PhysicsWorld world(scene);
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
     testing_support::TriggerField field(scene);
     Counter& counter = field.rider().AddComponent<Counter>();
-    world.Step(kStep);
+    world.Step(kFixedStep);
     const std::size_t before = bench::AllocationCount();
     for (auto _ : state) {
         field.Advance(kStep);
-        world.Step(kStep);
+        world.Step(kFixedStep);
     }
     state.counters["allocations"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
@@ -40,11 +42,11 @@ BENCHMARK(BM_StepWith500TriggersAndAKinematicMover)->Unit(benchmark::kMicrosecon
 // A 15-bone ragdoll knocked off its board: every bone dynamic, gravity off, one impulse along -z.
 void BM_StepOf15BoneRagdollUnderImpulse(benchmark::State& state) {
     engine::Scene scene;
-    engine::PhysicsWorld world(scene);
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
     testing_support::RagdollChain ragdoll(scene, 15, true);
-    world.Step(kStep);
+    world.Step(kFixedStep);
     ragdoll.KnockOff(state.range(0) != 0, 1.0f);
-    for (auto _ : state) world.Step(kStep);
+    for (auto _ : state) world.Step(kFixedStep);
     state.counters["joints"] = world.jointCount();
 }
 BENCHMARK(BM_StepOf15BoneRagdollUnderImpulse)

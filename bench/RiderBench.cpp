@@ -6,14 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "bench/support/AllocationCounter.h"
 #include "content/SceneAssets.h"
 #include "content/rider/Rider.h"
-#include "engine/anim/Animator.h"
+#include "engine/anim/Animators.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -40,12 +42,17 @@ class RiderRun {
         engine::Time::SetTimeScale(1.0f);
         engine::Time::SetFixedDeltaTime(0.02f);
         engine::Input::Reset();
-        engine::Input::Install(loop);
-        engine::Tweens::Install(loop);
-        engine::TaskScheduler::Install(loop);
-        engine::PhysicsWorld::Install(loop);
-        engine::Animator::Install(loop);
-        graphics.Install(loop);
+        using engine::Phase;
+        phases.push_back(loop.AddPhaseHandler(Phase::Input,
+                                              [](const engine::FrameTime&) { engine::Input::BeginFrame(); }));
+        phases.push_back(loop.AddPhaseHandler(Phase::Tweens, &engine::Tweens::Update));
+        phases.push_back(loop.AddPhaseHandler(Phase::Tasks, &engine::TaskScheduler::Run));
+        phases.push_back(loop.AddPhaseHandler(Phase::Physics, engine::PhysicsWorld::Of(scene),
+                                              &engine::PhysicsWorld::Step));
+        phases.push_back(loop.AddPhaseHandler(Phase::Animators, engine::Animators::Of(scene),
+                                              &engine::Animators::Evaluate));
+        phases.push_back(loop.AddPhaseHandler(Phase::Render,
+                                              [this](const engine::FrameTime&) { graphics.Render(scene); }));
         engine::Vibrator::Use(std::make_unique<engine::RecordingVibrator>());
         for (int b = 0; b < 5; ++b)
             store.boards.emplace_back(static_cast<game::BoardType>(b), engine::SpriteHandle(),
@@ -91,6 +98,7 @@ class RiderRun {
     engine::Loop loop{scene, clock};
     engine::NullRenderDevice device{540, 960};
     engine::Graphics graphics;
+    std::vector<engine::ScopedConnection> phases;
     game::DependencyContainer state;
     game::PlayerStorage players;
     game::StoreStorage store;

@@ -17,15 +17,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A scene with tweens and tasks installed; everything is torn down with it.
+// A scene with tweens and tasks in its frame; everything is torn down with it.
 struct Stage {
     engine::Scene scene;
     engine::VirtualClock clock;
     engine::Loop loop{scene, clock};
-    Stage() {
-        engine::Tweens::Install(loop);
-        engine::TaskScheduler::Install(loop);
-    }
+    engine::ScopedConnection tweens = loop.AddPhaseHandler(engine::Phase::Tweens, &engine::Tweens::Update);
+    engine::ScopedConnection tasks = loop.AddPhaseHandler(engine::Phase::Tasks, &engine::TaskScheduler::Run);
+
     ~Stage() {
         engine::Tweens::Reset();
         engine::TaskScheduler::Reset();

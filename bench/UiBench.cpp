@@ -41,8 +41,11 @@ struct Screen {
     engine::Scene scene;
     engine::VirtualClock clock;
     engine::Loop loop{scene, clock};
-    engine::EventSystem events;
+    engine::EventSystem events{scene, [](std::vector<engine::PointerSample>&) {}};
     CountingRenderer renderer;
+    engine::ScopedConnection eventsPhase =
+        loop.AddPhaseHandler(engine::Phase::UIEvents, events, &engine::EventSystem::Update);
+    engine::ScopedConnection renderPhase;
     engine::Canvas* canvas = nullptr;
     engine::RectTransform* mover = nullptr;
     int widgets = 0;
@@ -83,8 +86,9 @@ struct Screen {
             ++widgets;
         }
         mover = &ui.CreateRect("Mover", root, {0, 0}, {50, 50});
-        events.Install(loop, [](std::vector<engine::PointerSample>&) {});
-        renderer.Install(loop, [] { return engine::Vector2{1080, 1920}; });
+        renderer.SetScreen(scene, [] { return engine::Vector2{1080, 1920}; });
+        renderPhase = loop.AddPhaseHandler(engine::Phase::Render,
+                                           [this](const engine::FrameTime& time) { renderer.Render(time); });
         loop.RunFrame(1.0f / 60.0f);  // the first layout and draw list
     }
 };

@@ -5,7 +5,7 @@
 #include "content/effects/ParticleEffects.h"
 #include "content/rider/Rider.h"
 #include "content/ui/GameSprites.h"
-#include "engine/anim/Animator.h"
+#include "engine/anim/Animators.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -146,23 +146,32 @@ GameSceneStart GameScene::Start(engine::Loop& loop, GameSceneSetup setup) {
     return {std::move(game), ""};
 }
 
-GameScene::GameScene(engine::Loop& loop) : loop_(loop) {}
+GameScene::GameScene(engine::Loop& loop)
+    : loop_(loop), events_(loop.scene(), &engine::UiInput::ReadTouches) {}
 
 GameScene::~GameScene() {
     if (!built_) return;
     loop_.scene().Clear();
     engine::Tweens::Reset();
     engine::TaskScheduler::Reset();
-    for (int hook : hooks_) loop_.RemoveHook(hook);
+    phases_.clear();
 }
 
 void GameScene::InstallSubsystems(const GameSceneSetup& setup) {
-    hooks_.push_back(events_.Install(loop_, &engine::UiInput::ReadTouches));
-    engine::PhysicsWorld::Install(loop_);
-    hooks_.push_back(engine::TaskScheduler::Install(loop_));
-    hooks_.push_back(engine::Tweens::Install(loop_));
-    hooks_.push_back(engine::Animator::Install(loop_));
-    if (setup.uiRenderer) hooks_.push_back(setup.uiRenderer->Install(loop_, setup.screenSize));
+    using engine::Phase;
+    engine::Scene& scene = loop_.scene();
+    phases_.push_back(loop_.AddPhaseHandler(Phase::UIEvents, events_, &engine::EventSystem::Update));
+    phases_.push_back(
+        loop_.AddPhaseHandler(Phase::Physics, engine::PhysicsWorld::Of(scene), &engine::PhysicsWorld::Step));
+    phases_.push_back(loop_.AddPhaseHandler(Phase::Tasks, &engine::TaskScheduler::Run));
+    phases_.push_back(loop_.AddPhaseHandler(Phase::Tweens, &engine::Tweens::Update));
+    phases_.push_back(
+        loop_.AddPhaseHandler(Phase::Animators, engine::Animators::Of(scene), &engine::Animators::Evaluate));
+    if (setup.uiRenderer) {
+        setup.uiRenderer->SetScreen(scene, setup.screenSize);
+        phases_.push_back(
+            loop_.AddPhaseHandler(Phase::Render, *setup.uiRenderer, &engine::UiRenderer::Render));
+    }
 }
 
 // The configuration assets; the level templates take them in as they are read, before the scene exists.

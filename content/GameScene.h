@@ -1,7 +1,7 @@
 #pragma once
-// The game's one scene: every subsystem installed on the loop, the configuration assets, and every object
-// of the game in the order the game relies on. The game window, the simulator, the tests and the benchmarks
-// all build the game through this; nothing else wires subsystems together.
+// The game's one scene: every subsystem's phase handler on the loop, the configuration assets, and every
+// object of the game in the order the game relies on. The game window, the simulator, the tests and the
+// benchmarks all build the game through this; nothing else wires subsystems together.
 //
 //   auto started = content::GameScene::Start(platform.loop(), {.screenSize = screen, .uiRenderer =
 //   ui.get()}); if (!started.game) { show started.error; exit }   // a shipped level file is bad: the game
@@ -21,6 +21,7 @@
 #include "content/SoundCatalogue.h"
 #include "content/levels/LevelCatalogue.h"
 #include "engine/core/Loop.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/EventSystem.h"
 
@@ -64,7 +65,7 @@ class GameScene {
     // scene built on `loop`.
     static GameSceneStart Start(engine::Loop& loop, GameSceneSetup setup);
     // Destroys every object of the scene (the game flow saves the profile as it goes), then drops the
-    // tweens and tasks left and takes the subsystems off the loop.
+    // tweens and tasks left and takes the subsystems' handlers off the loop.
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
@@ -82,8 +83,8 @@ class GameScene {
 
     engine::Loop& loop_;
     bool built_ = false;
-    std::vector<int> hooks_;
     engine::EventSystem events_;
+    std::vector<engine::ScopedConnection> phases_;  // the subsystems' phase handlers, after what they call
     std::unique_ptr<game::DependencyContainer> dependencyContainer_;
     std::unique_ptr<game::PlayerStorage> playerStorage_;
     std::unique_ptr<game::GameStorage> gameStorage_;

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animators.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Loop.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Euler.h"
 #include "engine/math/Mathf.h"
@@ -15,11 +14,6 @@ namespace engine {
 namespace {
 
 using Type = AnimatorController::ParameterType;
-
-std::vector<Animator*>& Enabled() {
-    static std::vector<Animator*> animators;
-    return animators;
-}
 
 const char* TypeName(Type type) {
     switch (type) {
@@ -59,24 +53,12 @@ const std::string& NoName() {
 
 }  // namespace
 
-int Animator::Install(Loop& loop) {
-    Scene* scene = &loop.scene();
-    return loop.AddHook(Phase::Animators, "animators", [scene] {
-        // Index loop over the enabled list: evaluation calls no game code, but stay safe if it ever does.
-        auto& animators = Enabled();
-        for (std::size_t i = 0; i < animators.size(); ++i) {
-            if (&animators[i]->scene() == scene) animators[i]->Evaluate(Time::deltaTime());
-        }
-    });
-}
-
 void Animator::OnEnable() {
-    Enabled().push_back(this);
+    Animators::Of(scene()).Add(*this);
 }
 
 void Animator::OnDisable() {
-    auto& animators = Enabled();
-    animators.erase(std::remove(animators.begin(), animators.end(), this), animators.end());
+    Animators::Of(scene()).Remove(*this);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -1,9 +1,9 @@
 #pragma once
-// Animator: plays an AnimatorController on the bones below its object. Each evaluation (the loop's
-// Animators phase, once per frame with the scaled frame time) checks the transitions, advances the current
-// state (and the crossfade target), and writes the bones' local rotations and positions. Bones are found
-// by the clips' paths below this object when the controller is set and on Rebind; a bone that is missing is
-// logged once and skipped.
+// Animator: plays an AnimatorController on the bones below its object. Each evaluation (the scene's
+// Animators, in the loop's Animators phase, once per frame with the scaled frame time) checks the
+// transitions, advances the current state (and the crossfade target), and writes the bones' local rotations
+// and positions. Bones are found by the clips' paths below this object when the controller is set and on
+// Rebind; a bone that is missing is logged once and skipped.
 //
 // A disabled animator (SetEnabled(false), or an inactive object) writes nothing: the bones are left to
 // whatever else moves them (physics, for a ragdoll). It keeps its state and parameters; Rebind returns to
@@ -23,15 +23,10 @@
 
 namespace engine {
 
-class Loop;
 class Transform;
 
 class Animator : public Component {
   public:
-    // Adds the Animators-phase hook that evaluates every enabled animator of loop.scene(). Call once per
-    // loop; returns the hook's id.
-    static int Install(Loop& loop);
-
     // The id of a parameter or state name (32-bit FNV-1a), the same in every run and on every platform.
     static constexpr int StringToHash(std::string_view name) {
         std::uint32_t hash = 2166136261u;
@@ -69,7 +64,7 @@ class Animator : public Component {
     // Default state, default parameters, no crossfade; bones re-bound and back in their first bound pose.
     void Rebind();
 
-    // Advances by `dt` seconds and poses the bones (the Animators hook calls it with Time::deltaTime()).
+    // Advances by `dt` seconds and poses the bones (the scene's Animators call it with the frame's time).
     void Evaluate(float dt);
 
     // The state being played (the source while a crossfade runs), or "" without a controller.

@@ -1,6 +1,7 @@
 #pragma once
 // Application: the app's version, and the pause / quit notices that the platform layer delivers. Pause and
-// quit reach the components of every live scene and any service hooks (analytics flushes its buffer there).
+// quit reach the components of every live scene, then the pause and quit listeners (analytics flushes its
+// buffer there).
 
 #include <functional>
 #include <string>
@@ -16,9 +17,9 @@ class Application {
     // The project version from the build ("0.1.0").
     static const std::string& version();
 
-    // Delivered by the platform layer: OnApplicationPause(paused) on components, then the hooks.
+    // Delivered by the platform layer: OnApplicationPause(paused) on components, then the pause listeners.
     static void NotifyPause(bool paused);
-    // OnApplicationQuit on components, then the hooks; once per process run.
+    // OnApplicationQuit on components, then the quit listeners; once per process run.
     static void NotifyQuit();
     static bool isPaused() { return paused_; }
 

@@ -78,7 +78,7 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Scene;
-    friend class CallbackList;
+    friend class CallbackReceivers;
 
     GameObject* gameObject_ = nullptr;
     std::uint32_t callbacks_ = 0;

@@ -62,6 +62,7 @@ class ListenerList : public ListenerListBase {
     }
 
     void Raise(Args... args) const {
+        if (nodes_.empty()) return;  // nobody to call (the frame's phases mostly): not even a raise to count
         const RaiseScope scope(*this);
         // By index: listeners added meanwhile may move the vector, never the nodes; they sit past `count`.
         const std::size_t count = nodes_.size();

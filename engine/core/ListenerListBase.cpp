@@ -23,6 +23,7 @@ ListenerListBase& ListenerListBase::operator=(ListenerListBase&& other) noexcept
     }
     live_ = std::exchange(other.live_, 0);
     raises_ = other.raises_;
+    removalAtOnce_ = other.removalAtOnce_;
     sweep_ = std::exchange(other.sweep_, false);
     return *this;
 }
@@ -50,7 +51,7 @@ bool ListenerListBase::RemoveLast(const ListenerKey& key) {
 void ListenerListBase::Remove(Node& node) {
     if (node.list != this) return;
     node.list = nullptr;
-    node.lastRaise = raises_;
+    node.lastRaise = removalAtOnce_ ? 0 : raises_;
     --live_;
     if (raising_ > 0) {
         sweep_ = true;
@@ -69,7 +70,7 @@ void ListenerListBase::Clear() {
     for (const auto& node : nodes_) {
         if (node->list != this) continue;
         node->list = nullptr;
-        node->lastRaise = raises_;
+        node->lastRaise = removalAtOnce_ ? 0 : raises_;
     }
     live_ = 0;
     if (raising_ > 0) {

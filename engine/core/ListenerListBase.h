@@ -6,6 +6,8 @@
 // next one, and a listener removed during a raise still hears that raise (but no raise begun after its
 // removal). Raises may nest. Adding and removing never copy the list; removed nodes are swept out when the
 // outermost raise ends. A node whose owner was destroyed is skipped and stays counted until it is removed.
+// A list set to remove at once (the frame loop's phases) calls a removed listener no more, not even in the
+// raises already running: what a handler's owner disconnects as it goes away is never called again.
 
 #include <array>
 #include <cstddef>
@@ -51,6 +53,8 @@ class ListenerListBase {
     std::size_t size() const { return live_; }
     bool empty() const { return live_ == 0; }
 
+    void SetRemovalAtOnce(bool atOnce) { removalAtOnce_ = atOnce; }
+
     // Removes the last registration made with `key`; false when there is none.
     bool RemoveLast(const ListenerKey& key);
     void Remove(Node& node);
@@ -87,6 +91,7 @@ class ListenerListBase {
     void Sweep() const;
 
     std::size_t live_ = 0;
+    bool removalAtOnce_ = false;
     mutable std::uint64_t raises_ = 0;  // serial of the last raise begun
     mutable int raising_ = 0;
     mutable bool sweep_ = false;

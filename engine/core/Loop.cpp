@@ -9,10 +9,6 @@
 
 namespace engine {
 
-namespace {
-Loop* currentLoop = nullptr;
-}
-
 const char* PhaseName(Phase phase) {
     static constexpr const char* names[] = {"Input",     "UIEvents",   "FixedUpdate", "Physics",
                                             "Start",     "Update",     "Tasks",       "Tweens",
@@ -25,37 +21,14 @@ Loop::Loop(Scene& scene, PlatformClock& clock)
     : scene_(scene), clock_(clock), virtualClock_(dynamic_cast<VirtualClock*>(&clock)) {
     Time::Reset(&clock);
     lastClock_ = clock.Now();
-    currentLoop = this;
+    for (auto& handlers : handlers_) handlers.SetRemovalAtOnce(true);
 }
 
 Loop::~Loop() {
-    if (currentLoop == this) currentLoop = nullptr;
     if (Time::clock_ == &clock_) Time::Reset(nullptr);
 }
 
-Loop* Loop::current() {
-    return currentLoop;
-}
-
-int Loop::AddHook(Phase phase, std::string name, Hook hook) {
-    const int id = nextHookId_++;
-    hooks_[static_cast<std::size_t>(phase)].push_back(Entry{id, std::move(name), std::move(hook)});
-    return id;
-}
-
-void Loop::RemoveHook(int id) {
-    for (auto& list : hooks_) {
-        list.erase(std::remove_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; }),
-                   list.end());
-    }
-}
-
-void Loop::RunHooks(Phase phase) {
-    const auto& list = hooks_[static_cast<std::size_t>(phase)];
-    for (std::size_t i = 0; i < list.size(); ++i) list[i].hook();
-}
-
-void Loop::RunPhase(Phase phase) {
+void Loop::RunPhase(Phase phase, const FrameTime& time) {
     if (onPhase) onPhase(phase);
     switch (phase) {
         case Phase::FixedUpdate:
@@ -76,16 +49,15 @@ void Loop::RunPhase(Phase phase) {
         default:
             break;
     }
-    RunHooks(phase);
+    handlers_[static_cast<std::size_t>(phase)].Raise(time);
 }
 
 void Loop::RunFrame(float dt) {
     if (virtualClock_) virtualClock_->Advance(dt);
     lastClock_ = clock_.Now();
-    currentLoop = this;
 
-    RunPhase(Phase::Input);
-    RunPhase(Phase::UIEvents);
+    RunPhase(Phase::Input, frame_);
+    RunPhase(Phase::UIEvents, frame_);
 
     const float frame = std::clamp(dt, 0.0f, Time::maximumDeltaTime);
     Time::frameCount_ += 1;
@@ -93,6 +65,13 @@ void Loop::RunFrame(float dt) {
     Time::deltaTime_ = frame * Time::timeScale_;
     Time::time_ += Time::deltaTime_;
     Time::unscaledTime_ += frame;
+    // The clock was read as the frame began; Time counts real time from when it was reset to this clock.
+    const double realtime =
+        Time::clock_ == &clock_ ? lastClock_ - Time::clockStart_ : Time::realtimeSinceStartup();
+    frame_ = FrameTime{Time::deltaTime_, Time::unscaledDeltaTime_, Time::time_, Time::unscaledTime_,
+                       realtime,         Time::frameCount_};
+    FrameTime fixed = frame_;
+    fixed.deltaTime = Time::fixedDeltaTime_;
 
     accumulator_ += Time::deltaTime_;
     const double step = Time::fixedDeltaTime_;
@@ -100,8 +79,8 @@ void Loop::RunFrame(float dt) {
     // A small tolerance keeps 50 steps in a second of 60 frames despite float rounding.
     while (accumulator_ + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
         Time::inFixedStep_ = true;
-        RunPhase(Phase::FixedUpdate);
-        RunPhase(Phase::Physics);
+        RunPhase(Phase::FixedUpdate, fixed);
+        RunPhase(Phase::Physics, fixed);
         Time::inFixedStep_ = false;
         accumulator_ -= step;
         ++steps;
@@ -112,7 +91,7 @@ void Loop::RunFrame(float dt) {
 
     for (Phase phase : {Phase::Start, Phase::Update, Phase::Tasks, Phase::Tweens, Phase::Animators,
                         Phase::LateUpdate, Phase::Destroy, Phase::Render}) {
-        RunPhase(phase);
+        RunPhase(phase, frame_);
     }
 }
 

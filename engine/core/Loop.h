@@ -1,15 +1,23 @@
 #pragma once
 // The frame loop. One frame, in this order:
 //   Input (platform events, pause/quit notices) → UIEvents → time advances → fixed steps (FixedUpdate, then
-//   the Physics hooks, each step) → Start → Update → Tasks → Tweens → Animators → LateUpdate → Destroy →
+//   the Physics handlers, each step) → Start → Update → Tasks → Tweens → Animators → LateUpdate → Destroy →
 //   Render.
-// Subsystems plug into a phase with AddHook; the loop itself knows none of them. Hooks of one phase run in
-// the order they were added; the scene's own callbacks run before the hooks of their phase.
+// Subsystems join a phase with AddPhaseHandler, the one way into the frame; the loop itself knows none of
+// them. A handler receives the frame's time and stays until its connection is disconnected (at once: a
+// handler removed during its phase is not called again, not even later in that phase). Handlers of one phase
+// run in the order they were added, a handler added during its phase from the next frame on; the scene's
+// own callbacks run before the handlers of their phase.
+//   engine::ScopedConnection tweens = loop.AddPhaseHandler(engine::Phase::Tweens, &engine::Tweens::Update);
+//   engine::ScopedConnection draw = loop.AddPhaseHandler(engine::Phase::Render, graphics, &Graphics::Render);
 
 #include <array>
 #include <functional>
-#include <string>
-#include <vector>
+
+#include "engine/core/Connection.h"
+#include "engine/core/FrameTime.h"
+#include "engine/core/ListenerList.h"
+#include "engine/core/ScopedConnection.h"
 
 namespace engine {
 
@@ -20,7 +28,7 @@ class VirtualClock;
 enum class Phase {
     Input,
     UIEvents,
-    FixedUpdate,  // hooks run after the components' FixedUpdate, each fixed step
+    FixedUpdate,  // handlers run after the components' FixedUpdate, each fixed step
     Physics,      // each fixed step, after FixedUpdate: the physics step and its trigger callbacks
     Start,
     Update,
@@ -28,7 +36,7 @@ enum class Phase {
     Tweens,
     Animators,
     LateUpdate,
-    Destroy,  // hooks run after the deferred destroys
+    Destroy,  // handlers run after the deferred destroys
     Render,
     Count
 };
@@ -37,7 +45,7 @@ const char* PhaseName(Phase phase);
 
 class Loop {
   public:
-    using Hook = std::function<void()>;
+    using PhaseHandler = std::function<void(const FrameTime& time)>;
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
     // The loop reads real time from `clock`; Time is reset to it.
@@ -46,9 +54,13 @@ class Loop {
     Loop(const Loop&) = delete;
     Loop& operator=(const Loop&) = delete;
 
-    // Adds a hook to a phase; returns an id for RemoveHook.
-    int AddHook(Phase phase, std::string name, Hook hook);
-    void RemoveHook(int id);
+    Connection AddPhaseHandler(Phase phase, PhaseHandler handler) {
+        return handlers_[static_cast<std::size_t>(phase)].Add(std::move(handler));
+    }
+    template <typename T>
+    Connection AddPhaseHandler(Phase phase, T& owner, void (T::*handler)(const FrameTime&)) {
+        return handlers_[static_cast<std::size_t>(phase)].Add(owner, handler);
+    }
 
     // Advances one frame that took `dt` seconds. With a VirtualClock the clock is moved forward by dt first.
     void RunFrame(float dt);
@@ -57,28 +69,22 @@ class Loop {
 
     Scene& scene() const { return scene_; }
     PlatformClock& clock() const { return clock_; }
-    // The loop whose frame is running or that was made last; null when there is none.
-    static Loop* current();
+    // This frame's time (the last frame's until time advances, in the Input and UIEvents phases).
+    const FrameTime& frameTime() const { return frame_; }
 
     // Observer for tools: called with each phase as it begins (the headless runtime prints it).
     std::function<void(Phase)> onPhase;
 
   private:
-    struct Entry {
-        int id;
-        std::string name;
-        Hook hook;
-    };
-    void RunPhase(Phase phase);
-    void RunHooks(Phase phase);
+    void RunPhase(Phase phase, const FrameTime& time);
 
     Scene& scene_;
     PlatformClock& clock_;
     VirtualClock* virtualClock_;  // the same clock when RunFrame drives it, else null
-    std::array<std::vector<Entry>, static_cast<std::size_t>(Phase::Count)> hooks_;
+    std::array<ListenerList<const FrameTime&>, static_cast<std::size_t>(Phase::Count)> handlers_;
+    FrameTime frame_;
     double accumulator_ = 0.0;
     double lastClock_ = 0.0;
-    int nextHookId_ = 1;
 };
 
 }  // namespace engine

@@ -5,12 +5,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "engine/core/CallbackList.h"
+#include "engine/core/CallbackReceivers.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneState.h"
 
 namespace engine {
 
@@ -60,6 +63,25 @@ class Scene {
     void DispatchApplicationPause(bool paused);
     void DispatchApplicationQuit();
 
+    // This scene's state of type T (a SceneState made from Scene&, with Scene a friend), made on first use.
+    template <typename T>
+    T& State() {
+        static_assert(std::is_base_of_v<SceneState, T>);
+        if (T* found = FindState<T>()) return *found;
+        std::unique_ptr<T> made(new T(*this));  // states keep their constructors for the scene
+        T& state = *made;
+        states_.emplace_back(&kStateKey<T>, std::move(made));
+        return state;
+    }
+    // The same when it was made, else null.
+    template <typename T>
+    T* FindState() const {
+        for (const auto& [key, state] : states_) {
+            if (key == &kStateKey<T>) return static_cast<T*>(state.get());
+        }
+        return nullptr;
+    }
+
     // How many components receive each per-frame callback now (benchmarks and tests).
     std::size_t updateReceivers() const { return update_.size(); }
 
@@ -67,6 +89,9 @@ class Scene {
     friend class GameObject;
     friend class Component;
     friend class Transform;
+
+    template <typename T>
+    static constexpr char kStateKey = 0;  // one address per state type
 
     GameObject& Adopt(std::unique_ptr<GameObject> object, Transform* parent);
     void OnComponentAdded(Component& component);
@@ -95,11 +120,13 @@ class Scene {
     std::vector<GameObject*> built_;
     int buildDepth_ = 0;
 
-    CallbackList update_;
-    CallbackList lateUpdate_;
-    CallbackList fixedUpdate_;
-    CallbackList pause_;
-    CallbackList quit_;
+    CallbackReceivers update_;
+    CallbackReceivers lateUpdate_;
+    CallbackReceivers fixedUpdate_;
+    CallbackReceivers pause_;
+    CallbackReceivers quit_;
+    // Module states, destroyed after the objects (Clear runs first in the destructor).
+    std::vector<std::pair<const void*, std::unique_ptr<SceneState>>> states_;
 };
 
 }  // namespace engine

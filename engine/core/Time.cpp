@@ -13,7 +13,7 @@ void Time::Reset(const PlatformClock* clock) {
     clockStart_ = clock ? clock->Now() : 0.0;
     deltaTime_ = unscaledDeltaTime_ = time_ = unscaledTime_ = 0.0f;
     timeScale_ = 1.0f;
-    fixedDeltaTime_ = 0.02f;
+    fixedDeltaTime_ = kDefaultFixedDeltaTime;
     frameCount_ = 0;
     inFixedStep_ = false;
 }

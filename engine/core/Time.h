@@ -24,6 +24,7 @@ class Time {
     static void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step > 0.0f ? step : fixedDeltaTime_; }
     static std::int64_t frameCount() { return frameCount_; }
     static constexpr float maximumDeltaTime = 1.0f / 3.0f;
+    static constexpr float kDefaultFixedDeltaTime = 0.02f;
 
     static const PlatformClock* clock() { return clock_; }
 
@@ -38,7 +39,7 @@ class Time {
     static inline float time_ = 0.0f;
     static inline float unscaledTime_ = 0.0f;
     static inline float timeScale_ = 1.0f;
-    static inline float fixedDeltaTime_ = 0.02f;
+    static inline float fixedDeltaTime_ = kDefaultFixedDeltaTime;
     static inline std::int64_t frameCount_ = 0;
     static inline bool inFixedStep_ = false;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Loop.h"
-
 namespace engine {
 
 Touch Input::GetTouch(int index) {
@@ -87,10 +85,6 @@ void Input::BeginFrame() {
             if (!fingerWaits) waiting_.push_back(event.fingerId);
         }
     }
-}
-
-int Input::Install(Loop& loop) {
-    return loop.AddHook(Phase::Input, "input", [] { BeginFrame(); });
 }
 
 void Input::Reset() {

@@ -16,8 +16,6 @@
 
 namespace engine {
 
-class Loop;
-
 class Input {
   public:
     static int touchCount() { return static_cast<int>(touches_.size()); }
@@ -32,8 +30,6 @@ class Input {
     // Builds this frame's touches from the queued events (the Input phase calls it).
     static void BeginFrame();
 
-    // Adds the Input-phase hook that calls BeginFrame; returns the hook id.
-    static int Install(Loop& loop);
     // Forgets every touch and queued event (tests, a new platform session).
     static void Reset();
 

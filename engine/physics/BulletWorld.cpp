@@ -346,8 +346,7 @@ void BulletWorld::Build(GameObject& go) {
             body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
             body.setActivationState(DISABLE_DEACTIVATION);
         } else {
-            const float dt = Time::fixedDeltaTime();
-            body.setDamping(DragToDamping(rb->drag(), dt), DragToDamping(rb->angularDrag(), dt));
+            body.setDamping(DragToDamping(rb->drag(), step_), DragToDamping(rb->angularDrag(), step_));
             body.setSleepingThresholds(kSleepingThreshold, kSleepingThreshold);
             if (!rb->useGravity()) {
                 body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
@@ -652,6 +651,16 @@ void BulletWorld::CollectManifoldPairs() {
 }
 
 void BulletWorld::Step(float dt) {
+    if (dt != step_) {
+        // Drag is per step: bodies built for another step (before the first, or when it changed) follow.
+        step_ = dt;
+        for (Entry* e : order_) {
+            if (e->dynamic()) {
+                e->body->setDamping(DragToDamping(e->rigidbody->drag(), step_),
+                                    DragToDamping(e->rigidbody->angularDrag(), step_));
+            }
+        }
+    }
     Flush();
     SyncFromScene();
     world_->stepSimulation(dt, 0, dt);

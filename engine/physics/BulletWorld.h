@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/TriggerPairs.h"
 
@@ -100,6 +101,8 @@ class BulletWorld {
     // SweepPart's hits (object, child part), kept between sweeps.
     std::vector<std::pair<const btCollisionObject*, int>> sweepHits_;
     bool jointsPending_ = false;
+    // The fixed step the loop last handed Step; drag turns into damping for it.
+    float step_ = Time::kDefaultFixedDeltaTime;
     TriggerPairs pairs_;
 };
 

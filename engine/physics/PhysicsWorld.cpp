@@ -3,34 +3,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/FrameTime.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Loop.h"
-#include "engine/core/Time.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/BulletWorld.h"
 
 namespace engine {
 
-namespace {
-std::vector<PhysicsWorld*>& Worlds() {
-    static std::vector<PhysicsWorld*> worlds;
-    return worlds;
-}
-}  // namespace
-
-PhysicsWorld& PhysicsWorld::Install(Loop& loop) {
-    if (PhysicsWorld* existing = Find(loop.scene())) return *existing;
-    auto world = std::make_shared<PhysicsWorld>(loop.scene());
-    PhysicsWorld& installed = *world;
-    // The hook owns the world: it lives as long as the loop keeps the hook.
-    loop.AddHook(Phase::Physics, "physics", [world] { world->Step(Time::fixedDeltaTime()); });
-    return installed;
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
+    return scene.State<PhysicsWorld>();
 }
 
 PhysicsWorld* PhysicsWorld::Find(const Scene& scene) {
-    for (PhysicsWorld* w : Worlds()) {
-        if (&w->scene_ == &scene) return w;
-    }
-    return nullptr;
+    return scene.FindState<PhysicsWorld>();
 }
 
 PhysicsWorld* PhysicsWorld::For(const GameObject& object) {
@@ -49,14 +34,10 @@ void PhysicsWorld::Left(GameObject& object) {
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<BulletWorld>(scene)) {
-    Worlds().push_back(this);
     impl_->AdoptScene();
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    auto& worlds = Worlds();
-    worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 Vector3 PhysicsWorld::gravity() const {
     return impl_->gravity();
@@ -66,8 +47,8 @@ void PhysicsWorld::SetGravity(const Vector3& value) {
     impl_->SetGravity(value);
 }
 
-void PhysicsWorld::Step(float dt) {
-    impl_->Step(dt);
+void PhysicsWorld::Step(const FrameTime& time) {
+    impl_->Step(time.deltaTime);
 }
 
 int PhysicsWorld::bodyCount() const {

@@ -1,10 +1,12 @@
 #pragma once
 // PhysicsWorld: the simulation of one scene's Rigidbodies, colliders and joints (Bullet, single precision,
-// behind this interface). Install it once on the loop; from then on every fixed step runs, in the Physics
-// phase after the components' FixedUpdate:
+// behind this interface). Owned by the scene; its Step joins the loop's Physics phase, after the
+// components' FixedUpdate, and then every fixed step runs:
+//   engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
+//   loop.AddPhaseHandler(engine::Phase::Physics, world, &engine::PhysicsWorld::Step);
 //   1. kinematic bodies and static colliders take their transforms' poses; dynamic bodies whose transform was
 //      moved from code are teleported there;
-//   2. the simulation advances by Time::fixedDeltaTime();
+//   2. the simulation advances by the fixed step the loop hands it;
 //   3. dynamic bodies write their poses back to their transforms (parents before children);
 //   4. OnTriggerEnter goes to both objects of every trigger pair that started to overlap (see Collider.h).
 // Components enter the world when they are enabled on an active object and leave it at once in OnDisable
@@ -13,28 +15,27 @@
 
 #include <memory>
 
+#include "engine/core/SceneState.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
 
 class BulletWorld;
 class Collider;
+struct FrameTime;
 class GameObject;
 class Joint;
-class Loop;
 class Rigidbody;
 class Scene;
 
-class PhysicsWorld {
+class PhysicsWorld final : public SceneState {
   public:
-    // Creates the world of loop.scene() and adds its step to the Physics phase; the loop owns the world (it
-    // goes with the loop). Components already in the scene join it. A second call returns the same world.
-    static PhysicsWorld& Install(Loop& loop);
-    // The installed world of a scene, or null.
+    // The scene's world, made on first use (components already in the scene join it then).
+    static PhysicsWorld& Of(Scene& scene);
+    // The scene's world when it was made, else null.
     static PhysicsWorld* Find(const Scene& scene);
 
-    explicit PhysicsWorld(Scene& scene);
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -42,8 +43,8 @@ class PhysicsWorld {
     Vector3 gravity() const;
     void SetGravity(const Vector3& value);
 
-    // One step of `dt` seconds (the Physics hook calls it with Time::fixedDeltaTime()).
-    void Step(float dt);
+    // The Physics phase: one step of the fixed step (time.deltaTime there).
+    void Step(const FrameTime& time);
 
     // A body that moves further than this in one step (250 units/s at 50 Hz) was placed, not moved: nothing
     // on its way is swept for triggers, and a kinematic body gets no velocity from the jump.
@@ -55,6 +56,7 @@ class PhysicsWorld {
     int jointCount() const;
 
   private:
+    friend class Scene;  // made only as the scene's state
     friend class Collider;
     friend class Joint;
     friend class Rigidbody;
@@ -63,6 +65,8 @@ class PhysicsWorld {
     // step); a component was disabled (the object's Bullet objects leave now, the rest comes back later).
     static void Changed(GameObject& object);
     static void Left(GameObject& object);
+
+    explicit PhysicsWorld(Scene& scene);
 
     Scene& scene_;
     std::unique_ptr<BulletWorld> impl_;

@@ -32,7 +32,7 @@ class Rigidbody : public Component {
     void SetMass(float value);
 
     // Each step the velocity is multiplied by 1 / (1 + drag * step); 0 is none. Negative values read as 0.
-    // The step is Time::fixedDeltaTime() when the body enters the world (or a setting changes).
+    // The step is the fixed step the world advances by.
     float drag() const { return drag_; }
     void SetDrag(float value);
     float angularDrag() const { return angularDrag_; }

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/SceneRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
 
 Camera::~Camera() {
-    registry_.Remove(this);
+    SceneRegistry<Camera>::Forget(scene(), this);
 }
 
 Matrix4 Camera::worldToCameraMatrix() const {
@@ -28,15 +29,15 @@ Matrix4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 void Camera::OnEnable() {
-    registry_.Add(this);
+    SceneRegistry<Camera>::Of(scene()).Add(this);
 }
 
 void Camera::OnDisable() {
-    registry_.Remove(this);
+    SceneRegistry<Camera>::Forget(scene(), this);
 }
 
-void Camera::GetAllCameras(std::vector<Camera*>& out) {
-    out = registry_.items();
+void Camera::GetAllCameras(const Scene& scene, std::vector<Camera*>& out) {
+    out = SceneRegistry<Camera>::In(scene);
     // Insertion sort: stable, allocation-free, and there are only ever a few cameras.
     for (std::size_t i = 1; i < out.size(); ++i) {
         Camera* camera = out[i];
@@ -46,8 +47,8 @@ void Camera::GetAllCameras(std::vector<Camera*>& out) {
     }
 }
 
-Camera* Camera::main() {
-    const std::vector<Camera*>& cameras = registry_.items();
+Camera* Camera::main(const Scene& scene) {
+    const std::vector<Camera*>& cameras = SceneRegistry<Camera>::In(scene);
     const auto first = std::min_element(cameras.begin(), cameras.end(),
                                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return first == cameras.end() ? nullptr : *first;

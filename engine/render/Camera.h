@@ -10,7 +10,6 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "engine/render/Registry.h"
 
 namespace engine {
 
@@ -43,14 +42,11 @@ class Camera : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    // Enabled cameras on active objects, ordered by depth (equal depths in the order they were enabled), into
-    // `out`, whose storage is reused: the renderer asks every frame.
-    static void GetAllCameras(std::vector<Camera*>& out);
+    // Enabled cameras on active objects of `scene`, ordered by depth (equal depths in the order they were
+    // enabled), into `out`, whose storage is reused: the renderer asks every frame.
+    static void GetAllCameras(const Scene& scene, std::vector<Camera*>& out);
     // The first of those, or null.
-    static Camera* main();
-
-  private:
-    static inline Registry<Camera> registry_;
+    static Camera* main(const Scene& scene);
 };
 
 }  // namespace engine

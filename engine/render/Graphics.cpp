@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/Loop.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -12,10 +11,6 @@
 
 namespace engine {
 
-int Graphics::Install(Loop& loop) {
-    return loop.AddHook(Phase::Render, "render", [this, &loop] { Render(loop.scene()); });
-}
-
 void Graphics::DrawMesh(const Mesh& mesh, const Matrix4& model, const Material& material, int subMesh,
                         int sortingOrder, int layer) {
     oneFrame_.push_back(DrawItem{&mesh, subMesh, &material, model, sortingOrder, true, layer});
@@ -23,7 +18,7 @@ void Graphics::DrawMesh(const Mesh& mesh, const Matrix4& model, const Material& 
 
 void Graphics::Render(const Scene& scene) {
     FrameLighting lighting;
-    if (const Light* light = Light::main(); light && &light->scene() == &scene) {
+    if (const Light* light = Light::main(scene)) {
         lighting.lightDirection = light->transform().forward();
         const Color c = light->color;
         lighting.lightColor = {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, 1.0f};
@@ -31,9 +26,7 @@ void Graphics::Render(const Scene& scene) {
     lighting.settings = RenderSettings::current();
 
     items_.clear();
-    for (const Renderer* renderer : Renderer::all()) {
-        if (&renderer->scene() == &scene) renderer->CollectDraws(items_);
-    }
+    for (const Renderer* renderer : Renderer::all(scene)) renderer->CollectDraws(items_);
     items_.insert(items_.end(), oneFrame_.begin(), oneFrame_.end());
     oneFrame_.clear();
 
@@ -42,9 +35,8 @@ void Graphics::Render(const Scene& scene) {
     device_.BeginFrame(lighting);
     const float aspect =
         static_cast<float>(device_.width()) / static_cast<float>(std::max(device_.height(), 1));
-    Camera::GetAllCameras(cameras_);
+    Camera::GetAllCameras(scene, cameras_);
     for (const Camera* camera : cameras_) {
-        if (&camera->scene() != &scene) continue;
         const CameraView view = CameraView::Of(*camera, aspect);
         builder_.Build(view, items_, plan_);
         device_.DrawCamera(view, plan_);

@@ -1,7 +1,8 @@
 #pragma once
 // Graphics: draws a scene through a render device once per frame, in the loop's Render phase.
 //   engine::Graphics graphics(device);
-//   graphics.Install(loop);      // every frame: each enabled camera of the loop's scene, by depth
+//   loop.AddPhaseHandler(engine::Phase::Render, [&](const engine::FrameTime&) { graphics.Render(scene); });
+// Every frame: each enabled camera of the scene, by depth (the platforms register it so).
 // Each camera gets the scene's enabled renderers, culled, batched and sorted by FrameBuilder. DrawMesh adds a
 // one-frame draw without a renderer component (debug shapes, 2D overlays built each frame).
 
@@ -32,8 +33,6 @@ class Graphics {
   public:
     explicit Graphics(RenderDevice& device) : device_(device) {}
 
-    // Adds the Render-phase hook that draws the loop's scene; returns the hook id.
-    int Install(Loop& loop);
     void Render(const Scene& scene);
 
     // Drawn by every camera of the next frame only.

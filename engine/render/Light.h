@@ -1,12 +1,11 @@
 #pragma once
-// The key light: a directional light shining along its object's forward. The first enabled one lights the
-// scene; without one, only the ambient light does.
+// The key light: a directional light shining along its object's forward. The first enabled one of a scene
+// lights it; without one, only the ambient light does.
 
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
-#include "engine/render/Registry.h"
 
 namespace engine {
 
@@ -20,10 +19,8 @@ class Light : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    static Light* main() { return registry_.items().empty() ? nullptr : registry_.items().front(); }
-
-  private:
-    static inline Registry<Light> registry_;
+    // The first enabled light on an active object of `scene`, or null.
+    static Light* main(const Scene& scene);
 };
 
 }  // namespace engine

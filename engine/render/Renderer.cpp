@@ -1,11 +1,16 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/SceneRegistry.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
 Renderer::~Renderer() {
-    registry_.Remove(this);
+    SceneRegistry<Renderer>::Forget(scene(), this);
+}
+
+const std::vector<Renderer*>& Renderer::all(const Scene& scene) {
+    return SceneRegistry<Renderer>::In(scene);
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
@@ -39,11 +44,11 @@ std::vector<Material*> Renderer::materials() {
 }
 
 void Renderer::OnEnable() {
-    registry_.Add(this);
+    SceneRegistry<Renderer>::Of(scene()).Add(this);
 }
 
 void Renderer::OnDisable() {
-    registry_.Remove(this);
+    SceneRegistry<Renderer>::Forget(scene(), this);
 }
 
 }  // namespace engine

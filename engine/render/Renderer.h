@@ -3,14 +3,13 @@
 // sharedMaterials() are the assets as assigned, possibly shared with other renderers (and batched with
 // them); material() / materials() give this renderer its own copies the first time they are asked for, so
 // that changing them (a dissolve, a colour) affects this renderer only.
-// An enabled renderer on an active object is listed in Renderer::all() and drawn by the cameras.
+// An enabled renderer on an active object is listed in Renderer::all(scene) and drawn by its scene's cameras.
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/DrawItem.h"
-#include "engine/render/Registry.h"
 
 namespace engine {
 
@@ -42,14 +41,14 @@ class Renderer : public Component {
     // Adds this frame's draws.
     virtual void CollectDraws(std::vector<DrawItem>& out) const = 0;
 
-    static const std::vector<Renderer*>& all() { return registry_.items(); }
+    // The enabled renderers on active objects of `scene`, in the order they were enabled.
+    static const std::vector<Renderer*>& all(const Scene& scene);
 
   private:
     Material& Own(std::size_t index);
 
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;
-    static inline Registry<Renderer> registry_;
 };
 
 }  // namespace engine

@@ -29,11 +29,12 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path file, Loop* loop, JsonLinesOp
         if (paused) Flush();
     });
     onQuit_ = Application::AddQuitListener([this] { Flush(); });
-    if (loop_) frameHook_ = loop_->AddHook(Phase::LateUpdate, "JsonLinesFile", [this] { FlushIfDue(); });
+    if (loop_)
+        onFrame_ = loop_->AddPhaseHandler(Phase::LateUpdate, [this](const FrameTime&) { FlushIfDue(); });
 }
 
 JsonLinesFile::~JsonLinesFile() {
-    if (loop_) loop_->RemoveHook(frameHook_);
+    onFrame_.Disconnect();
     onPause_.Disconnect();
     onQuit_.Disconnect();
     Flush();

@@ -35,7 +35,7 @@ struct JsonLinesOptions {
 
 class JsonLinesFile {
   public:
-    // With a loop, a LateUpdate hook flushes on the interval; the loop must outlive the file.
+    // With a loop, a LateUpdate phase handler flushes on the interval.
     explicit JsonLinesFile(std::filesystem::path file, Loop* loop = nullptr, JsonLinesOptions options = {});
     ~JsonLinesFile();
     JsonLinesFile(const JsonLinesFile&) = delete;
@@ -72,7 +72,7 @@ class JsonLinesFile {
     bool failing_ = false;       // the last flush failed: no more warnings until one succeeds
     ScopedConnection onPause_;
     ScopedConnection onQuit_;
-    int frameHook_ = 0;
+    ScopedConnection onFrame_;
 };
 
 }  // namespace engine

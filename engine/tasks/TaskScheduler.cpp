@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Loop.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -23,10 +23,6 @@ void ScheduledWait::Suspend(coro::coroutine_handle<> handle, ScheduledPromise& p
     TaskScheduler::Add(handle, promise, clock, seconds);
 }
 
-int TaskScheduler::Install(Loop& loop) {
-    return loop.AddHook(Phase::Tasks, "Tasks", [] { Run(); });
-}
-
 void TaskScheduler::Add(coro::coroutine_handle<> handle, ScheduledPromise& promise, WaitClock clock,
                         double seconds) {
     if (promise.MustStop()) {
@@ -37,12 +33,15 @@ void TaskScheduler::Add(coro::coroutine_handle<> handle, ScheduledPromise& promi
     waits_.push_back(Wait{handle, &promise, clock, Time::frameCount(), due});
 }
 
-bool TaskScheduler::IsDue(const Wait& wait) {
-    if (Time::frameCount() <= wait.frame) return false;
-    return wait.clock == WaitClock::Frame || Now(wait.clock) + kTimeTolerance >= wait.due;
+bool TaskScheduler::IsDue(const Wait& wait, const FrameTime& time) {
+    if (time.frameCount <= wait.frame) return false;
+    if (wait.clock == WaitClock::Frame) return true;
+    const double now =
+        wait.clock == WaitClock::Scaled ? static_cast<double>(time.time) : time.realtimeSinceStartup;
+    return now + kTimeTolerance >= wait.due;
 }
 
-void TaskScheduler::Run() {
+void TaskScheduler::Run(const FrameTime& time) {
     // Waits added while resuming land behind `count` and are looked at next frame; a resumed or destroyed
     // entry is cleared in place and compacted at the end, which keeps the order the waits began.
     const std::size_t count = waits_.size();
@@ -52,7 +51,7 @@ void TaskScheduler::Run() {
         if (wait.promise->MustStop()) {
             waits_[i].handle = nullptr;
             wait.handle.destroy();
-        } else if (IsDue(wait)) {
+        } else if (IsDue(wait, time)) {
             waits_[i].handle = nullptr;
             wait.handle.resume();
         }

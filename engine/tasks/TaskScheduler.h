@@ -2,7 +2,9 @@
 // Resumes waiting tasks and routines in the loop's Tasks phase, in the order their waits began. A routine
 // whose owner was destroyed or deactivated is destroyed there without being resumed.
 //
-// Install it once per loop: `engine::TaskScheduler::Install(loop);` (the game, the simulator and tests).
+// Run it once per loop: `loop.AddPhaseHandler(engine::Phase::Tasks, &engine::TaskScheduler::Run);` (the
+// game, the simulator and tests). A wait begins on the clocks components see (Time); it is checked against
+// the frame's time the loop hands to Run.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,14 +16,12 @@
 namespace engine {
 
 class Component;
-class Loop;
+struct FrameTime;
 
 class TaskScheduler {
   public:
-    // Adds the Tasks-phase hook to `loop`; returns its hook id.
-    static int Install(Loop& loop);
     // The Tasks phase: resumes every wait that is due, in the order the waits began.
-    static void Run();
+    static void Run(const FrameTime& time);
 
     // Tasks and routines that exist now (running or waiting).
     static std::size_t LiveCount();
@@ -42,7 +42,7 @@ class TaskScheduler {
     };
     static void Add(coro::coroutine_handle<> handle, ScheduledPromise& promise, WaitClock clock,
                     double seconds);
-    static bool IsDue(const Wait& wait);
+    static bool IsDue(const Wait& wait, const FrameTime& time);
     static void Compact();
 
     static inline std::vector<Wait> waits_;

@@ -1,18 +1,13 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/core/Loop.h"
-#include "engine/core/Time.h"
+#include "engine/core/FrameTime.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/TweenableMaterial.h"
 
 namespace engine {
 
-int Tweens::Install(Loop& loop) {
-    return loop.AddHook(Phase::Tweens, "Tweens", [] { Update(); });
-}
-
-void Tweens::Update() {
-    TweenSystem::Get().Update(Time::deltaTime(), Time::unscaledDeltaTime());
+void Tweens::Update(const FrameTime& time) {
+    TweenSystem::Get().Update(time.deltaTime, time.unscaledDeltaTime);
 }
 
 template <typename T>

@@ -1,7 +1,8 @@
 #pragma once
 // The tween engine's front door.
 //
-// Install it once per loop: `engine::Tweens::Install(loop);` Every frame, in the Tweens phase, all active
+// Run it once per loop: `loop.AddPhaseHandler(engine::Phase::Tweens, &engine::Tweens::Update);` Every frame,
+// in the Tweens phase, all active
 // tweens and sequences advance once, in creation order, by scaled time (or unscaled, see SetUpdate): when two
 // tweens drive the same value, the one created later writes last and wins. A new tween starts at the next
 // tween phase: it takes its start value then (after its delay) and advances by that frame's time. A tween of
@@ -25,7 +26,7 @@
 
 namespace engine {
 
-class Loop;
+struct FrameTime;
 class Object;
 class TweenableMaterial;
 
@@ -36,10 +37,8 @@ inline constexpr bool kTweenable =
 
 class Tweens {
   public:
-    // Adds the Tweens-phase hook to `loop`; returns its hook id.
-    static int Install(Loop& loop);
-    // The Tweens phase (what the hook runs): advances by Time::deltaTime / unscaledDeltaTime.
-    static void Update();
+    // The Tweens phase: advances by the frame's scaled or unscaled time.
+    static void Update(const FrameTime& time);
 
     // From the value `getter` gives when the tween starts to `end` over `duration` seconds, written through
     // `setter`. T is float, Vector2, Vector3, Color or Quaternion (rotations go the shortest way).

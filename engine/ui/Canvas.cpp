@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneRegistry.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -58,17 +59,22 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    active_.push_back(this);
+    SceneRegistry<Canvas>::Of(scene()).Add(this);
     NotifyChanged();
 }
 
 void Canvas::OnDisable() {
-    active_.erase(std::remove(active_.begin(), active_.end(), this), active_.end());
+    SceneRegistry<Canvas>::Forget(scene(), this);
     NotifyChanged();
 }
 
-void Canvas::SortedActive(std::vector<Canvas*>& out) {
-    out.assign(active_.begin(), active_.end());
+const std::vector<Canvas*>& Canvas::active(const Scene& scene) {
+    return SceneRegistry<Canvas>::In(scene);
+}
+
+void Canvas::SortedActive(const Scene& scene, std::vector<Canvas*>& out) {
+    const std::vector<Canvas*>& active = SceneRegistry<Canvas>::In(scene);
+    out.assign(active.begin(), active.end());
     // Insertion sort: stable, allocation-free, and there are only a few canvases.
     for (std::size_t i = 1; i < out.size(); ++i) {
         Canvas* c = out[i];

@@ -52,11 +52,11 @@ class Canvas : public Component {
     // Called by every change that affects what a UI looks like.
     static void NotifyChanged() { ++revision_; }
     static std::uint64_t revision() { return revision_; }
-    // Enabled canvases on active objects, in the order they were enabled.
-    static const std::vector<Canvas*>& active() { return active_; }
-    // The active canvases by sorting order, lowest (drawn first) to highest, equal orders as enabled. Reuses
-    // `out`'s storage: no allocation once it has grown.
-    static void SortedActive(std::vector<Canvas*>& out);
+    // Enabled canvases on active objects of `scene`, in the order they were enabled.
+    static const std::vector<Canvas*>& active(const Scene& scene);
+    // The active canvases of `scene` by sorting order, lowest (drawn first) to highest, equal orders as
+    // enabled. Reuses `out`'s storage: no allocation once it has grown.
+    static void SortedActive(const Scene& scene, std::vector<Canvas*>& out);
 
   private:
     struct Item {
@@ -78,7 +78,6 @@ class Canvas : public Component {
     bool built_ = false;
 
     static inline std::uint64_t revision_ = 1;
-    static inline std::vector<Canvas*> active_;
 };
 
 }  // namespace engine

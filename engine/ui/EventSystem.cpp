@@ -1,8 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/core/Loop.h"
+#include "engine/core/FrameTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
@@ -47,24 +48,22 @@ GameObject* ObjectOf(Graphic* g) {
 
 }  // namespace
 
-EventSystem::EventSystem() = default;
+EventSystem::EventSystem(const Scene& scene, PointerSource source)
+    : scene_(scene), source_(std::move(source)) {}
 EventSystem::~EventSystem() = default;
 
 Graphic* EventSystem::Raycast(Vector2 screenPoint) {
-    static std::vector<Canvas*> canvases;  // reused: raycasting allocates nothing once it has grown
-    Canvas::SortedActive(canvases);
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    Canvas::SortedActive(scene_, canvases_);
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
         if (Graphic* hit = (*it)->Raycast(screenPoint)) return hit;
     }
     return nullptr;
 }
 
-int EventSystem::Install(Loop& loop, PointerSource source) {
-    return loop.AddHook(Phase::UIEvents, "ui.events", [this, source = std::move(source)] {
-        samples_.clear();
-        source(samples_);
-        Process(samples_);
-    });
+void EventSystem::Update(const FrameTime&) {
+    samples_.clear();
+    if (source_) source_(samples_);
+    Process(samples_);
 }
 
 bool EventSystem::IsPointerOverGameObject(std::int64_t pointerId) const {
@@ -89,17 +88,17 @@ void EventSystem::Process(const std::vector<PointerSample>& samples) {
         p.data.delta = p.down ? s.position - p.data.position : Vector2{0.0f, 0.0f};
         p.data.position = s.position;
         switch (s.phase) {
-            case PointerPhase::Began:
+            case TouchPhase::Began:
                 if (p.down) Release(p, true);  // a lost release: finish the old press first
                 Press(p);
                 break;
-            case PointerPhase::Moved:
-            case PointerPhase::Stationary:
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
                 if (p.down) Move(p);
                 break;
-            case PointerPhase::Ended:
-            case PointerPhase::Canceled:
-                if (p.down) Release(p, s.phase == PointerPhase::Canceled);
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                if (p.down) Release(p, s.phase == TouchPhase::Canceled);
                 break;
         }
     }

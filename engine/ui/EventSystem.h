@@ -19,14 +19,18 @@
 
 namespace engine {
 
+class Canvas;
 class Graphic;
-class Loop;
+class Scene;
+struct FrameTime;
 
 class EventSystem {
   public:
     using PointerSource = std::function<void(std::vector<PointerSample>& out)>;
 
-    EventSystem();
+    // Routes pointers to the canvases of `scene`; `source` fills each frame's pointer samples
+    // (engine::UiInput::ReadTouches: fingers and the mouse).
+    explicit EventSystem(const Scene& scene, PointerSource source = {});
     ~EventSystem();
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
@@ -36,12 +40,12 @@ class EventSystem {
 
     // Handles one frame of pointer samples.
     void Process(const std::vector<PointerSample>& samples);
-    // The topmost raycast target under a screen point over all active canvases, or null.
-    static Graphic* Raycast(Vector2 screenPoint);
+    // The topmost raycast target under a screen point over the scene's active canvases, or null.
+    Graphic* Raycast(Vector2 screenPoint);
 
-    // Adds the UI-events hook to the loop: each frame it fills the samples from `source` and processes them.
-    // Returns the hook id (Loop::RemoveHook).
-    int Install(Loop& loop, PointerSource source);
+    // The UIEvents phase: fills the samples from the source and processes them.
+    //   loop.AddPhaseHandler(engine::Phase::UIEvents, events, &engine::EventSystem::Update);
+    void Update(const FrameTime& time);
 
     // Whether a pointer is down and over any raycast target now (the game can ignore such touches).
     bool IsPointerOverGameObject(std::int64_t pointerId) const;
@@ -57,6 +61,9 @@ class EventSystem {
     void Release(Pointer& p, bool canceled);
     void UpdateEnter(Pointer& p, GameObject* hit);
 
+    const Scene& scene_;
+    PointerSource source_;
+    std::vector<Canvas*> canvases_;  // reused: raycasting allocates nothing once it has grown
     std::vector<Pointer> pointers_;
     std::vector<PointerSample> samples_;
 };

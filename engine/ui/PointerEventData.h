@@ -6,17 +6,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Touch.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
 
-enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
-
-// One pointer's state this frame, in screen pixels (bottom-left origin, y up).
+// One pointer's state this frame, in screen pixels (bottom-left origin, y up), in the phases of a touch.
 struct PointerSample {
     std::int64_t pointerId = 0;
     Vector2 position{0.0f, 0.0f};
-    PointerPhase phase = PointerPhase::Began;
+    TouchPhase phase = TouchPhase::Began;
 };
 
 struct PointerEventData {

@@ -1,7 +1,7 @@
 #pragma once
 // UiInput: feeds the event system from engine::Input (fingers, and the mouse as touch 0), whose positions
 // are already screen pixels from the bottom-left corner:
-//   eventSystem.Install(loop, &engine::UiInput::ReadTouches);
+//   engine::EventSystem events(scene, &engine::UiInput::ReadTouches);
 // The Input phase runs before the UI-events phase, so the UI sees this frame's touches.
 
 #include <vector>

@@ -1,9 +1,12 @@
 #pragma once
-// UiRenderer: what draws canvases' draw lists on a screen (GlUiRenderer in engine/render/gl). Install adds
-// the Render-phase hook that, each frame, sizes every active canvas to the screen and draws them by sorting
-// order over the frame the scene's cameras drew: install it after Graphics::Install.
+// UiRenderer: what draws canvases' draw lists on a screen (GlUiRenderer in engine/render/gl). Its Render
+// phase handler sizes every active canvas to the screen and draws them by sorting order over the frame the
+// scene's cameras drew, so it is added after the platform's Graphics handler:
+//   ui->SetScreen(scene, [&window] { return Vector2(window.drawableWidth(), window.drawableHeight()); });
+//   loop.AddPhaseHandler(engine::Phase::Render, *ui, &engine::UiRenderer::Render);
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -12,7 +15,8 @@
 namespace engine {
 
 class Canvas;
-class Loop;
+class Scene;
+struct FrameTime;
 
 class UiRenderer {
   public:
@@ -20,12 +24,19 @@ class UiRenderer {
     // Draws one list over what the screen shows (pixels, bottom-left origin).
     virtual void Draw(const DrawList& list, int width, int height) = 0;
 
-    // `screenSize` gives the drawable size each frame. Returns the hook id.
-    int Install(Loop& loop, std::function<Vector2()> screenSize);
-    // The same, once, outside the loop (tools and tests).
-    void DrawCanvases(Vector2 screen);
+    // The scene whose canvases are drawn, and what gives the drawable size each frame.
+    void SetScreen(const Scene& scene, std::function<Vector2()> screenSize) {
+        scene_ = &scene;
+        screenSize_ = std::move(screenSize);
+    }
+    // The Render phase: DrawCanvases of that scene at the screen size (nothing before SetScreen).
+    void Render(const FrameTime& time);
+    // Sizes and draws every active canvas of `scene` once (also outside the loop: tools and tests).
+    void DrawCanvases(const Scene& scene, Vector2 screen);
 
   private:
+    const Scene* scene_ = nullptr;
+    std::function<Vector2()> screenSize_;
     std::vector<Canvas*> order_;
 };
 

@@ -16,6 +16,7 @@
 #include "content/effects/ParticleEffects.h"
 #include "content/levels/LevelBuilder.h"
 #include "content/levels/LevelPlacement.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/core/Time.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/BoxCollider.h"
@@ -183,9 +184,13 @@ int main(int argc, char** argv) {
     engine::HeadlessPlatform headless(platform);
     if (!headless.rendering()) return 1;
     engine::Scene& scene = headless.scene();
-    engine::Tweens::Install(headless.loop());
-    engine::TaskScheduler::Install(headless.loop());
-    engine::PhysicsWorld::Install(headless.loop());
+    engine::Loop& loop = headless.loop();
+    const engine::ScopedConnection tweens =
+        loop.AddPhaseHandler(engine::Phase::Tweens, &engine::Tweens::Update);
+    const engine::ScopedConnection tasks =
+        loop.AddPhaseHandler(engine::Phase::Tasks, &engine::TaskScheduler::Run);
+    const engine::ScopedConnection physics = loop.AddPhaseHandler(
+        engine::Phase::Physics, engine::PhysicsWorld::Of(scene), &engine::PhysicsWorld::Step);
 
     engine::RenderSettings& look = engine::RenderSettings::current();
     look.fogColor = {0.04f, 0.02f, 0.1f, 1.0f};

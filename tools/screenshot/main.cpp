@@ -18,7 +18,8 @@
 #include "content/levels/LevelPlacement.h"
 #include "content/levels/LevelReader.h"
 #include "content/rider/RiderShowcase.h"
-#include "engine/anim/Animator.h"
+#include "engine/anim/Animators.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/math/Euler.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlGlWindow.h"
@@ -113,8 +114,10 @@ int main(int argc, char** argv) {
     }
     engine::HeadlessPlatform headless(options);
     if (!headless.rendering()) return 1;
-    engine::Tweens::Install(headless.loop());
-    engine::Animator::Install(headless.loop());
+    const engine::ScopedConnection tweens =
+        headless.loop().AddPhaseHandler(engine::Phase::Tweens, &engine::Tweens::Update);
+    const engine::ScopedConnection animators = headless.loop().AddPhaseHandler(
+        engine::Phase::Animators, engine::Animators::Of(headless.scene()), &engine::Animators::Evaluate);
     if (rider) {
         content::BuildRiderShowcase(headless.scene(), showcase);
     } else if (levelFile.empty()) {
@@ -125,17 +128,20 @@ int main(int argc, char** argv) {
     engine::RenderSettings::current().bloom = bloom;
 
     std::unique_ptr<engine::UiRenderer> ui;
+    engine::ScopedConnection uiRender;
+    engine::ScopedConnection tasks;
     std::unique_ptr<tools::ScreenPreview> preview;
     if (withUi || !screen.empty()) {
         ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
         if (!ui) return 1;
         const engine::Vector2 size{static_cast<float>(options.width), static_cast<float>(options.height)};
-        ui->Install(headless.loop(), [size] { return size; });
+        ui->SetScreen(headless.scene(), [size] { return size; });
+        uiRender = headless.loop().AddPhaseHandler(engine::Phase::Render, *ui, &engine::UiRenderer::Render);
         if (withUi) content::BuildUiDemoScreen(headless.scene(), size);
     }
     headless.RunFrames(static_cast<int>(seconds * 60.0f));
     if (!screen.empty()) {
-        engine::TaskScheduler::Install(headless.loop());
+        tasks = headless.loop().AddPhaseHandler(engine::Phase::Tasks, &engine::TaskScheduler::Run);
         preview = std::make_unique<tools::ScreenPreview>(headless.scene(),
                                                          engine::Vector2(options.width, options.height));
         headless.RunFrames(45);  // the panels' own creation animations (0.6 s at most) end first

@@ -29,9 +29,10 @@ HeadlessPlatform::HeadlessPlatform(Options options) : loop_(scene_, clock_) {
         device_ = nullDevice_.get();
     }
     Input::Reset();
-    Input::Install(loop_);
+    inputPhase_ = loop_.AddPhaseHandler(Phase::Input, [](const FrameTime&) { Input::BeginFrame(); });
     graphics_ = std::make_unique<Graphics>(*device_);
-    graphics_->Install(loop_);
+    renderPhase_ =
+        loop_.AddPhaseHandler(Phase::Render, [this](const FrameTime&) { graphics_->Render(scene_); });
 }
 
 HeadlessPlatform::~HeadlessPlatform() {

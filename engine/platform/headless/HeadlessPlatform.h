@@ -15,6 +15,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/platform/headless/ScriptedInput.h"
 #include "engine/render/Graphics.h"
 
@@ -55,6 +56,8 @@ class HeadlessPlatform {
     std::unique_ptr<RenderDevice> nullDevice_;
     RenderDevice* device_ = nullptr;
     std::unique_ptr<Graphics> graphics_;
+    ScopedConnection inputPhase_;
+    ScopedConnection renderPhase_;
 };
 
 }  // namespace engine

@@ -30,9 +30,10 @@ bool SdlPlatform::Open() {
     input_.SetSizes(window_->windowWidth(), window_->windowHeight(), window_->drawableWidth(),
                     window_->drawableHeight());
     Input::Reset();
-    Input::Install(loop_);
+    inputPhase_ = loop_.AddPhaseHandler(Phase::Input, [](const FrameTime&) { Input::BeginFrame(); });
     graphics_ = std::make_unique<Graphics>(window_->device());
-    graphics_->Install(loop_);
+    renderPhase_ =
+        loop_.AddPhaseHandler(Phase::Render, [this](const FrameTime&) { graphics_->Render(scene_); });
     UrlOpener::Use(std::make_unique<SdlUrlOpener>());
     return true;
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/platform/sdl/SdlGlWindow.h"
 #include "engine/platform/sdl/SdlInputTranslator.h"
 #include "engine/render/Graphics.h"
@@ -55,6 +56,8 @@ class SdlPlatform {
     std::unique_ptr<Graphics> graphics_;
     SdlInputTranslator input_;
     bool firstFrameShown_ = false;
+    ScopedConnection inputPhase_;
+    ScopedConnection renderPhase_;
 };
 
 }  // namespace engine

@@ -44,8 +44,8 @@ class Results : public engine::Component {
 class NoTunnellingTest : public ::testing::Test {
   protected:
     NoTunnellingTest() {
-        engine::PhysicsWorld::Install(frames.loop);
-        engine::Animator::Install(frames.loop);
+        frames.AddPhysics();
+        frames.AddAnimators();
         for (game::BoardType board : {game::BoardType::First, game::BoardType::Second, game::BoardType::Third,
                                       game::BoardType::Fourth, game::BoardType::Fifth})
             storeStorage.boards.emplace_back(board, engine::SpriteHandle(), engine::Prefab());

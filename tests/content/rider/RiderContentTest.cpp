@@ -78,7 +78,7 @@ TEST(RiderClipsTest, AMissingOrMalformedClipIsRefusedNamingTheFile) {
 // The parameters as the rider sets them through a run, and the state the body is in after each step.
 TEST(RiderAnimatorTest, TheRidersParametersLeadThroughRidingLeaningTheHopAndTheDance) {
     testing_support::FrameLoop frames;
-    engine::Animator::Install(frames.loop);
+    frames.AddAnimators();
     content::RiderBody body = content::BuildRiderBody(frames.scene, nullptr, 0.0f, engine::Color::White());
     body.animator->SetController(content::LoadRiderAnimator());
     engine::Animator& animator = *body.animator;

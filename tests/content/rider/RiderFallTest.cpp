@@ -31,8 +31,8 @@ class RiderFallTest : public ::testing::Test {
   protected:
     RiderFallTest() {
         engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
-        engine::PhysicsWorld::Install(frames.loop);
-        engine::Animator::Install(frames.loop);
+        frames.AddPhysics();
+        frames.AddAnimators();
         engine::Vibrator::Use(std::make_unique<engine::RecordingVibrator>());
         assets.dependencyContainer = &state;
         assets.playerStorage = &players;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Animators.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -69,8 +70,10 @@ struct Rig {
     GameObject& hips = scene.CreateGameObject("Hips", &body.transform());
     Animator& animator = body.AddComponent<Animator>();
 
+    engine::ScopedConnection animators = loop.AddPhaseHandler(
+        engine::Phase::Animators, engine::Animators::Of(scene), &engine::Animators::Evaluate);
+
     explicit Rig(std::shared_ptr<const AnimatorController> controller) {
-        Animator::Install(loop);
         hips.transform().SetLocalPosition(Vector3(-1.0f, 0.0f, 0.0f));  // the bind pose
         animator.SetController(std::move(controller));
     }

@@ -9,7 +9,7 @@
 using engine::Loop;
 using engine::Phase;
 
-TEST(Loop, PhasesRunInTheDocumentedOrderWithHooks) {
+TEST(Loop, PhasesRunInTheDocumentedOrderWithHandlers) {
     testing_support::Journal journal;
     engine::Scene scene;
     engine::VirtualClock clock;
@@ -18,7 +18,8 @@ TEST(Loop, PhasesRunInTheDocumentedOrderWithHooks) {
     for (Phase p :
          {Phase::Input, Phase::UIEvents, Phase::FixedUpdate, Phase::Physics, Phase::Start, Phase::Update,
           Phase::Tasks, Phase::Tweens, Phase::Animators, Phase::LateUpdate, Phase::Destroy, Phase::Render}) {
-        loop.AddHook(p, engine::PhaseName(p), [&journal, p] { journal.push_back(engine::PhaseName(p)); });
+        loop.AddPhaseHandler(
+            p, [&journal, p](const engine::FrameTime&) { journal.push_back(engine::PhaseName(p)); });
     }
     journal.clear();
     loop.RunFrame(0.02f);
@@ -29,16 +30,49 @@ TEST(Loop, PhasesRunInTheDocumentedOrderWithHooks) {
                                         "LateUpdate", "Destroy", "Render"}));
 }
 
-TEST(Loop, RemovedHookNoLongerRuns) {
+TEST(Loop, RemovedHandlerRunsNoMoreEvenLaterInItsPhase) {
     engine::Scene scene;
     engine::VirtualClock clock;
     Loop loop(scene, clock);
     int runs = 0;
-    const int id = loop.AddHook(Phase::Tweens, "count", [&] { ++runs; });
+    engine::Connection counter =
+        loop.AddPhaseHandler(Phase::Tweens, [&](const engine::FrameTime&) { ++runs; });
     loop.RunFrame(0.01f);
-    loop.RemoveHook(id);
+    counter.Disconnect();
     loop.RunFrame(0.01f);
     EXPECT_EQ(runs, 1);
+
+    // A handler that removes the one after it in the same phase: that one is not called in this pass.
+    int later = 0;
+    engine::Connection victim;
+    const engine::ScopedConnection remover =
+        loop.AddPhaseHandler(Phase::Tweens, [&](const engine::FrameTime&) { victim.Disconnect(); });
+    victim = loop.AddPhaseHandler(Phase::Tweens, [&](const engine::FrameTime&) { ++later; });
+    loop.RunFrame(0.01f);
+    EXPECT_EQ(later, 0);
+}
+
+TEST(Loop, HandlersReceiveTheFrameTimeAndTheFixedStepInTheFixedPhases) {
+    engine::Scene scene;
+    engine::VirtualClock clock;
+    Loop loop(scene, clock);
+    engine::Time::SetTimeScale(0.5f);
+    std::vector<engine::FrameTime> update, physics;
+    const engine::ScopedConnection a =
+        loop.AddPhaseHandler(Phase::Update, [&](const engine::FrameTime& t) { update.push_back(t); });
+    const engine::ScopedConnection b =
+        loop.AddPhaseHandler(Phase::Physics, [&](const engine::FrameTime& t) { physics.push_back(t); });
+    loop.RunFrame(0.1f);  // 0.05 s scaled: two steps of 0.02 s
+    engine::Time::SetTimeScale(1.0f);
+    ASSERT_EQ(update.size(), 1u);
+    EXPECT_FLOAT_EQ(update[0].deltaTime, 0.05f);
+    EXPECT_FLOAT_EQ(update[0].unscaledDeltaTime, 0.1f);
+    EXPECT_FLOAT_EQ(update[0].time, 0.05f);
+    EXPECT_EQ(update[0].frameCount, 1);
+    ASSERT_EQ(physics.size(), 2u);
+    EXPECT_FLOAT_EQ(physics[0].deltaTime, 0.02f);
+    EXPECT_FLOAT_EQ(physics[1].unscaledDeltaTime, 0.1f);
+    EXPECT_FLOAT_EQ(loop.frameTime().time, 0.05f);
 }
 
 TEST(Loop, TimeScalesClampsAndKeepsRealTime) {

@@ -195,20 +195,29 @@ TEST(Body, SettingsWithoutAWorldAreKept) {
     EXPECT_EQ(rb.position(), Vector3(0.0f));
 }
 
-TEST(Body, WorldInstalledLateAdoptsTheSceneAndLeavesWithTheLoop) {
+TEST(Body, WorldMadeLateAdoptsTheSceneAndStepsOnlyWhileItsHandlerIsConnected) {
     engine::Scene scene;
     engine::VirtualClock clock;
     GameObject& go = scene.CreateGameObject("early");
     go.AddComponent<engine::BoxCollider>();
     go.AddComponent<Rigidbody>();
+    EXPECT_EQ(engine::PhysicsWorld::Find(scene), nullptr);
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
+    EXPECT_EQ(&engine::PhysicsWorld::Of(scene), &world);
+    EXPECT_EQ(engine::PhysicsWorld::Find(scene), &world);
     {
         engine::Loop loop(scene, clock);
-        engine::PhysicsWorld& world = engine::PhysicsWorld::Install(loop);
-        EXPECT_EQ(&engine::PhysicsWorld::Install(loop), &world);
+        engine::ScopedConnection step =
+            loop.AddPhaseHandler(engine::Phase::Physics, world, &engine::PhysicsWorld::Step);
         loop.RunFrame(0.02f);
         EXPECT_EQ(world.bodyCount(), 1);
-        EXPECT_LT(go.transform().position().y, 0.0f);
+        const float fallen = go.transform().position().y;
+        EXPECT_LT(fallen, 0.0f);
+        step.Disconnect();
+        loop.RunFrame(0.02f);
+        EXPECT_EQ(go.transform().position().y, fallen);  // a removed handler runs no more
     }
-    EXPECT_EQ(engine::PhysicsWorld::Find(scene), nullptr);
-    go.SetActive(false);  // no world any more: nothing to leave
+    EXPECT_EQ(engine::PhysicsWorld::Find(scene), &world);  // the scene's, not the loop's
+    go.SetActive(false);
+    EXPECT_EQ(world.bodyCount(), 0);
 }

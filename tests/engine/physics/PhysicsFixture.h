@@ -38,7 +38,9 @@ struct PhysicsScene {
     engine::Scene scene;
     engine::VirtualClock clock;
     engine::Loop loop{scene, clock};
-    engine::PhysicsWorld& world = engine::PhysicsWorld::Install(loop);
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
+    engine::ScopedConnection step =
+        loop.AddPhaseHandler(engine::Phase::Physics, world, &engine::PhysicsWorld::Step);
 
     // One frame of exactly one fixed step, `n` times.
     void Steps(int n) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Animators.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterJoint.h"
@@ -114,7 +115,8 @@ TEST(Ragdoll, JointLimitsStopASwingingLimb) {
 
 TEST(Ragdoll, AnimatorPosesKinematicBonesAndLetsGoWhenDisabled) {
     PhysicsScene w;
-    engine::Animator::Install(w.loop);
+    const engine::ScopedConnection animators = w.loop.AddPhaseHandler(
+        engine::Phase::Animators, engine::Animators::Of(w.scene), &engine::Animators::Evaluate);
     testing_support::RagdollChain ragdoll(w.scene, 4, true);
     const engine::Quaternion bent = engine::EulerToQuaternion(Vector3(0.0f, 0.0f, 30.0f));
     auto clip = std::make_shared<engine::AnimationClip>("lean", true);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/support/AllocationCounter.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/support/TriggerField.h"
@@ -20,19 +21,20 @@ class EnterCount : public engine::Component {
 
 TEST(SteadyStepAllocationTest, StepsThroughFiveHundredTriggersAllocateNothingOnceWarm) {
     constexpr float kStep = 0.02f;
+    constexpr engine::FrameTime kFixedStep{.deltaTime = kStep};
     engine::Scene scene;
-    engine::PhysicsWorld world(scene);
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
     testing_support::TriggerField field(scene);
     const EnterCount& count = field.rider().AddComponent<EnterCount>();
     for (int i = 0; i < 100; ++i) {  // 60 units: every kind of overlap and enter has been met once
         field.Advance(kStep);
-        world.Step(kStep);
+        world.Step(kFixedStep);
     }
     const int entersBefore = count.enters;
     const std::size_t before = bench::AllocationCount();
     for (int i = 0; i < 500; ++i) {
         field.Advance(kStep);
-        world.Step(kStep);
+        world.Step(kFixedStep);
     }
     EXPECT_EQ(bench::AllocationCount() - before, 0u);
     EXPECT_GT(count.enters, entersBefore + 40);  // the steps did pass triggers (one every 6 units)

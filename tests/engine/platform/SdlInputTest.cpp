@@ -203,9 +203,11 @@ TEST(SdlLifecycle, EscapeQuitsAfterTheQuitNoticeHasRun) {
     engine::SdlPlatform platform(options);
     ASSERT_TRUE(platform.Open());
     int frames = 0;
-    platform.loop().AddHook(engine::Phase::Update, "give up", [&] {
-        if (++frames == 30) engine::Application::Quit();  // Esc did nothing: end the test rather than hang
-    });
+    const engine::ScopedConnection giveUp =
+        platform.loop().AddPhaseHandler(engine::Phase::Update, [&](const engine::FrameTime&) {
+            if (++frames == 30)
+                engine::Application::Quit();  // Esc did nothing: end the test rather than hang
+        });
     const auto key = [](SDL_Keycode sym) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;

@@ -27,10 +27,10 @@ struct NullFrames : testing::Test {
     std::shared_ptr<engine::Mesh> cube = engine::MeshBuilder::Box({1, 1, 1});
     std::shared_ptr<Material> material = std::make_shared<Material>(engine::ShaderKind::Standard);
 
-    void SetUp() override {
-        graphics.Install(loop);
-        scene.CreateGameObject("camera").AddComponent<engine::Camera>();
-    }
+    engine::ScopedConnection render = loop.AddPhaseHandler(
+        engine::Phase::Render, [this](const engine::FrameTime&) { graphics.Render(scene); });
+
+    void SetUp() override { scene.CreateGameObject("camera").AddComponent<engine::Camera>(); }
     MeshRenderer& Cube(float x, engine::Scene& in) {
         auto& object = in.CreateGameObject("cube");
         object.transform().SetPosition({x, 0, 5});

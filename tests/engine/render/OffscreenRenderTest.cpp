@@ -185,7 +185,7 @@ TEST_F(Offscreen, AScreenSpaceCameraDrawsPixelQuadsOverTheWorldOnItsOwnLayer) {
     uiCamera.clearMode = engine::CameraClear::DepthOnly;
     uiCamera.depth = 1;
     uiCamera.cullingMask = 1u << 5;
-    Camera::main()->cullingMask = ~(1u << 5);
+    Camera::main(headless.scene())->cullingMask = ~(1u << 5);
 
     // One mesh holding two 10×10 quads: white at (10..20, 140..150), half-transparent red at
     // (60..70, 10..20).

@@ -39,8 +39,10 @@ Task ThrowAfterAFrame() {
 TEST(Task, RunsAtOnceUntilItsFirstWaitAndResumesInTheNextFramesTasksPhase) {
     testing_support::FrameLoop f;
     Journal journal;
-    f.loop.AddHook(engine::Phase::Update, "update", [&] { journal.push_back("Update"); });
-    f.loop.AddHook(engine::Phase::Tweens, "tweens", [&] { journal.push_back("Tweens"); });
+    const engine::ScopedConnection update = f.loop.AddPhaseHandler(
+        engine::Phase::Update, [&](const engine::FrameTime&) { journal.push_back("Update"); });
+    const engine::ScopedConnection tweens = f.loop.AddPhaseHandler(
+        engine::Phase::Tweens, [&](const engine::FrameTime&) { journal.push_back("Tweens"); });
     [](Journal& j) -> Task {
         j.push_back("started");
         co_await engine::NextFrame();

@@ -11,9 +11,9 @@
 using engine::Button;
 using engine::EventSystem;
 using engine::Image;
-using engine::PointerPhase;
 using engine::PointerSample;
 using engine::RectTransform;
+using engine::TouchPhase;
 using engine::Vector2;
 
 namespace {
@@ -32,19 +32,19 @@ class EventSystemTest : public ::testing::Test, public testing_support::UiFixtur
     }
     // Screen point of a canvas position (relative to the centre).
     static Vector2 At(Vector2 p) { return p + Vector2{540, 960}; }
-    void Send(PointerPhase phase, Vector2 canvasPoint, int id = 0) {
+    void Send(TouchPhase phase, Vector2 canvasPoint, int id = 0) {
         events.Process({PointerSample{id, At(canvasPoint), phase}});
     }
     void Tap(Vector2 p) {
-        Send(PointerPhase::Began, p);
-        Send(PointerPhase::Ended, p);
+        Send(TouchPhase::Began, p);
+        Send(TouchPhase::Ended, p);
     }
     std::string HitName(Vector2 p) {
-        engine::Graphic* g = EventSystem::Raycast(At(p));
+        engine::Graphic* g = events.Raycast(At(p));
         return g ? g->gameObject().name() : "";
     }
 
-    EventSystem events;
+    EventSystem events{scene};
     std::vector<std::string> clicks;
 };
 
@@ -94,27 +94,27 @@ TEST_F(EventSystemTest, AClickNeedsThePressAndTheReleaseOnTheButton) {
 
     // Pressed look while the finger is on it; released outside: no click.
     clicks.clear();
-    Send(PointerPhase::Began, {0, 0});
+    Send(TouchPhase::Began, {0, 0});
     EXPECT_TRUE(ok.isPressed());
     EXPECT_NE(ok.targetGraphic()->tint(), engine::Color::White());
-    Send(PointerPhase::Moved, {0, 300});
+    Send(TouchPhase::Moved, {0, 300});
     EXPECT_FALSE(ok.isPressed());
     EXPECT_EQ(ok.targetGraphic()->tint(), engine::Color::White());
-    Send(PointerPhase::Ended, {0, 300});
+    Send(TouchPhase::Ended, {0, 300});
     EXPECT_TRUE(clicks.empty());  // neither ok (released elsewhere) nor other (not pressed there)
 
     // Leaving and coming back before the release still clicks.
-    Send(PointerPhase::Began, {0, 0});
-    Send(PointerPhase::Moved, {0, 300});
-    Send(PointerPhase::Moved, {5, 0});
+    Send(TouchPhase::Began, {0, 0});
+    Send(TouchPhase::Moved, {0, 300});
+    Send(TouchPhase::Moved, {5, 0});
     EXPECT_TRUE(ok.isPressed());
-    Send(PointerPhase::Ended, {5, 0});
+    Send(TouchPhase::Ended, {5, 0});
     EXPECT_EQ(clicks, std::vector<std::string>{"ok"});
 
     // A cancelled touch never clicks.
     clicks.clear();
-    Send(PointerPhase::Began, {0, 0});
-    Send(PointerPhase::Canceled, {0, 0});
+    Send(TouchPhase::Began, {0, 0});
+    Send(TouchPhase::Canceled, {0, 0});
     EXPECT_TRUE(clicks.empty());
 }
 
@@ -132,17 +132,17 @@ TEST_F(EventSystemTest, DisabledOrInactiveButtonsGetNothing) {
     ok.SetEnabled(true);
 
     // Deactivated during the press: no release, no click.
-    Send(PointerPhase::Began, {0, 0});
+    Send(TouchPhase::Began, {0, 0});
     ok.gameObject().SetActive(false);
-    Send(PointerPhase::Ended, {0, 0});
+    Send(TouchPhase::Ended, {0, 0});
     ok.gameObject().SetActive(true);
     EXPECT_TRUE(clicks.empty());
     EXPECT_FALSE(ok.isPressed());
 
     // Destroyed during the press: nothing is called on it.
-    Send(PointerPhase::Began, {0, 0});
+    Send(TouchPhase::Began, {0, 0});
     scene.DestroyImmediate(ok.gameObject());
-    Send(PointerPhase::Ended, {0, 0});
+    Send(TouchPhase::Ended, {0, 0});
     EXPECT_TRUE(clicks.empty());
 }
 
@@ -157,9 +157,9 @@ TEST_F(EventSystemTest, PointerDownReachesTheFirstHandlerAboveTheHit) {
                         [&](engine::PointerEventData&) { journal.push_back("up"); });
     trigger.AddListener(engine::EventTriggerType::PointerClick,
                         [&](engine::PointerEventData&) { journal.push_back("click"); });
-    Send(PointerPhase::Began, {0, 0});
+    Send(TouchPhase::Began, {0, 0});
     EXPECT_EQ(journal, std::vector<std::string>{"down"});  // at the touch, not at the release
-    Send(PointerPhase::Ended, {0, 0});
+    Send(TouchPhase::Ended, {0, 0});
     EXPECT_EQ(journal, (std::vector<std::string>{"down", "up", "click"}));
 
     trigger.triggers.clear();
@@ -178,16 +178,16 @@ TEST_F(EventSystemTest, DraggingAScrollViewMovesItAndCancelsTheCellsClick) {
     cell.rectTransform().SetAnchors({0, 0.5f}, {0, 0.5f});
     cell.rectTransform().SetAnchoredPosition({150, 0});  // canvas x = -300 + 150 = -150
 
-    Send(PointerPhase::Began, {-150, 0});
+    Send(TouchPhase::Began, {-150, 0});
     EXPECT_TRUE(cell.isPressed());
-    Send(PointerPhase::Moved, {-155, 0});  // below the drag threshold: still a press
+    Send(TouchPhase::Moved, {-155, 0});  // below the drag threshold: still a press
     EXPECT_TRUE(cell.isPressed());
-    Send(PointerPhase::Moved, {-250, 0});
-    Send(PointerPhase::Moved, {-350, 0});
+    Send(TouchPhase::Moved, {-250, 0});
+    Send(TouchPhase::Moved, {-350, 0});
     EXPECT_FALSE(cell.isPressed());
     EXPECT_NEAR(content.anchoredPosition().x, -200.0f, 0.01f);  // the list follows the finger from the press
     EXPECT_GT(scroll.horizontalNormalizedPosition(), 0.0f);
-    Send(PointerPhase::Ended, {-350, 0});
+    Send(TouchPhase::Ended, {-350, 0});
     EXPECT_TRUE(clicks.empty());
 
     // The cell moved with the list (now x -450..-250); only its part inside the viewport (from -300) is hit.
@@ -200,11 +200,11 @@ TEST_F(EventSystemTest, DraggingAScrollViewMovesItAndCancelsTheCellsClick) {
 TEST_F(EventSystemTest, TwoFingersAreTrackedApart) {
     MakeButton("left", nullptr, {-300, 0}, {200, 200});
     MakeButton("right", nullptr, {300, 0}, {200, 200});
-    events.Process({{0, At({-300, 0}), PointerPhase::Began}, {1, At({300, 0}), PointerPhase::Began}});
+    events.Process({{0, At({-300, 0}), TouchPhase::Began}, {1, At({300, 0}), TouchPhase::Began}});
     EXPECT_TRUE(events.IsPointerOverGameObject(0));
-    events.Process({{1, At({300, 0}), PointerPhase::Ended}});
+    events.Process({{1, At({300, 0}), TouchPhase::Ended}});
     EXPECT_EQ(clicks, std::vector<std::string>{"right"});
-    events.Process({{0, At({-300, 0}), PointerPhase::Ended}});
+    events.Process({{0, At({-300, 0}), TouchPhase::Ended}});
     EXPECT_EQ(clicks, (std::vector<std::string>{"right", "left"}));
     EXPECT_FALSE(events.IsPointerOverGameObject(0));
 }

@@ -40,7 +40,9 @@ class UiOnScreen : public testing::Test {
             kBackground;
         renderer = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
         ASSERT_NE(renderer, nullptr);
-        renderer->Install(headless.loop(), [] { return Vector2{540, 960}; });
+        renderer->SetScreen(headless.scene(), [] { return Vector2{540, 960}; });
+        render =
+            headless.loop().AddPhaseHandler(engine::Phase::Render, *renderer, &engine::UiRenderer::Render);
         canvas = &ui.CreateCanvas("Canvas", {540, 960});
     }
     void TearDown() override { engine::RenderSettings::current() = {}; }
@@ -54,6 +56,7 @@ class UiOnScreen : public testing::Test {
     engine::HeadlessPlatform headless{{.width = 540, .height = 960, .render = true}};
     engine::UiFactory ui{headless.scene()};
     std::unique_ptr<engine::UiRenderer> renderer;
+    engine::ScopedConnection render;
     engine::Canvas* canvas = nullptr;
 };
 
@@ -99,8 +102,9 @@ TEST_F(UiOnScreen, MarkupColoursTextAndMasksClip) {
 
 TEST(UiInputAdapter, ScriptedTouchesClickButtons) {
     engine::HeadlessPlatform headless({.width = 540, .height = 960, .render = false});
-    engine::EventSystem events;
-    events.Install(headless.loop(), &engine::UiInput::ReadTouches);
+    engine::EventSystem events(headless.scene(), &engine::UiInput::ReadTouches);
+    const engine::ScopedConnection update =
+        headless.loop().AddPhaseHandler(engine::Phase::UIEvents, events, &engine::EventSystem::Update);
     engine::UiFactory ui(headless.scene());
     engine::Canvas& canvas = ui.CreateCanvas("Canvas", {540, 960});
     engine::Button& button =

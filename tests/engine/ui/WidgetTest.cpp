@@ -7,9 +7,9 @@
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UiFixture.h"
 
-using engine::PointerPhase;
 using engine::Slider;
 using engine::Toggle;
+using engine::TouchPhase;
 using engine::Vector2;
 
 namespace {
@@ -38,11 +38,11 @@ class WidgetTest : public ::testing::Test, public testing_support::UiFixture {
     }
     void Tap(Vector2 canvasPoint) {
         const Vector2 p = canvasPoint + Vector2{540, 960};
-        events.Process({{0, p, PointerPhase::Began}});
-        events.Process({{0, p, PointerPhase::Ended}});
+        events.Process({{0, p, TouchPhase::Began}});
+        events.Process({{0, p, TouchPhase::Ended}});
     }
 
-    engine::EventSystem events;
+    engine::EventSystem events{scene};
     std::vector<bool> toggles;
     std::vector<float> values;
     engine::RectTransform* fill = nullptr;

@@ -54,7 +54,7 @@ class SoundFixture : public ::testing::Test {
         auto backend = std::make_unique<engine::HeadlessAudio>();
         audio = backend.get();
         engine::Audio::Use(std::move(backend));
-        engine::TaskScheduler::Install(loop);
+
         engine::Random::InitState(7);
         SoundManager::CanPlayMusic = SoundManager::CanPlaySounds = true;
 
@@ -101,6 +101,7 @@ class SoundFixture : public ::testing::Test {
     engine::Scene scene;
     engine::VirtualClock clock;
     engine::Loop loop{scene, clock};
+    engine::ScopedConnection tasks = loop.AddPhaseHandler(engine::Phase::Tasks, &engine::TaskScheduler::Run);
     engine::HeadlessAudio* audio = nullptr;
     game::SoundsStorage storage;
     SoundManager* manager = nullptr;

@@ -15,6 +15,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -97,9 +98,11 @@ class GameplayScene : public ::testing::Test {
     GameplayScene() {
         engine::Time::SetTimeScale(1.0f);
         engine::Random::InitState(3);
-        engine::Tweens::Install(loop);
-        engine::TaskScheduler::Install(loop);
-        engine::PhysicsWorld::Install(loop).SetGravity(engine::Vector3(0.0f));
+        phases.push_back(loop.AddPhaseHandler(engine::Phase::Tweens, &engine::Tweens::Update));
+        phases.push_back(loop.AddPhaseHandler(engine::Phase::Tasks, &engine::TaskScheduler::Run));
+        engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
+        world.SetGravity(engine::Vector3(0.0f));
+        phases.push_back(loop.AddPhaseHandler(engine::Phase::Physics, world, &engine::PhysicsWorld::Step));
         engine::Vibrator::Use(std::make_unique<JournalVibrator>(journal));
         gameStorage.gameBaseParameters.coinReward = 55;
         scene.CreateGameObject("Listener").AddComponent<ChannelListener>(journal);
@@ -147,6 +150,7 @@ class GameplayScene : public ::testing::Test {
     engine::Scene scene;
     engine::VirtualClock clock;
     engine::Loop loop{scene, clock};
+    std::vector<engine::ScopedConnection> phases;
     Journal journal;
     game::DependencyContainer run;
     game::GameStorage gameStorage;

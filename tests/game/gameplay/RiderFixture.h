@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/Animators.h"
 #include "engine/core/Channel.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -98,11 +100,14 @@ class RiderScene : public ::testing::Test {
         engine::Time::SetTimeScale(1.0f);
         engine::Time::SetFixedDeltaTime(kFrame);
         engine::Input::Reset();
-        engine::Input::Install(loop);
-        engine::Tweens::Install(loop);
-        engine::TaskScheduler::Install(loop);
-        engine::PhysicsWorld::Install(loop);
-        engine::Animator::Install(loop);
+        phases.push_back(loop.AddPhaseHandler(engine::Phase::Input,
+                                              [](const engine::FrameTime&) { engine::Input::BeginFrame(); }));
+        phases.push_back(loop.AddPhaseHandler(engine::Phase::Tweens, &engine::Tweens::Update));
+        phases.push_back(loop.AddPhaseHandler(engine::Phase::Tasks, &engine::TaskScheduler::Run));
+        phases.push_back(loop.AddPhaseHandler(engine::Phase::Physics, engine::PhysicsWorld::Of(scene),
+                                              &engine::PhysicsWorld::Step));
+        phases.push_back(loop.AddPhaseHandler(engine::Phase::Animators, engine::Animators::Of(scene),
+                                              &engine::Animators::Evaluate));
         auto backend = std::make_unique<engine::RecordingVibrator>();
         vibrator = backend.get();
         engine::Vibrator::Use(std::move(backend));
@@ -241,6 +246,7 @@ class RiderScene : public ::testing::Test {
     engine::Scene scene;
     engine::VirtualClock clock;
     engine::Loop loop{scene, clock};
+    std::vector<engine::ScopedConnection> phases;
     game::DependencyContainer state;
     engine::RecordingVibrator* vibrator = nullptr;
     RaiseTrace* trace = nullptr;

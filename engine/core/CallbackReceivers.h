@@ -9,7 +9,7 @@ namespace engine {
 
 class Component;
 
-class CallbackList {
+class CallbackReceivers {
   public:
     void Add(Component& component);
     void Remove(Component& component);

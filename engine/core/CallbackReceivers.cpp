@@ -1,4 +1,4 @@
-#include "engine/core/CallbackList.h"
+#include "engine/core/CallbackReceivers.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ bool ById(std::int64_t id, std::int64_t other) {
 }
 }  // namespace
 
-void CallbackList::Add(Component& component) {
+void CallbackReceivers::Add(Component& component) {
     if (walking_ > 0) {
         pending_.push_back(&component);
     } else {
@@ -20,7 +20,7 @@ void CallbackList::Add(Component& component) {
     }
 }
 
-void CallbackList::Insert(Component& component) {
+void CallbackReceivers::Insert(Component& component) {
     const std::int64_t id = component.GetInstanceID();
     auto at = std::lower_bound(entries_.begin(), entries_.end(), id,
                                [](const Entry& e, std::int64_t key) { return ById(e.id, key); });
@@ -31,7 +31,7 @@ void CallbackList::Insert(Component& component) {
     entries_.insert(at, Entry{id, &component});
 }
 
-void CallbackList::Remove(Component& component) {
+void CallbackReceivers::Remove(Component& component) {
     pending_.erase(std::remove(pending_.begin(), pending_.end(), &component), pending_.end());
     const std::int64_t id = component.GetInstanceID();
     auto at = std::lower_bound(entries_.begin(), entries_.end(), id,
@@ -42,7 +42,7 @@ void CallbackList::Remove(Component& component) {
     }
 }
 
-void CallbackList::Settle() {
+void CallbackReceivers::Settle() {
     if (holes_) {
         entries_.erase(
             std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.component; }),
@@ -55,7 +55,7 @@ void CallbackList::Settle() {
     }
 }
 
-std::size_t CallbackList::size() const {
+std::size_t CallbackReceivers::size() const {
     std::size_t n = pending_.size();
     for (const Entry& e : entries_) n += e.component ? 1 : 0;
     return n;
