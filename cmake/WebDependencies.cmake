@@ -1,4 +1,4 @@
-# The browser build's libraries (emscripten): SDL2, SDL2_mixer, Bullet and SQLite as static WebAssembly
+# The browser build's libraries (emscripten): SDL2, SDL2_mixer, Bullet, SQLite and FreeType as static WebAssembly
 # libraries that scripts/web-deps built into ZEDAVAVO_WEB_DEPS from Debian's source packages; the header-only
 # libraries (GLM, nlohmann-json, stb) from the machine's Debian packages, seen through that prefix. GLES 3 is
 # emscripten's own (WebGL 2). Cairo, FluidSynth and the benchmarks stay native: the sprites and sounds they
@@ -22,6 +22,9 @@ if(NOT TARGET SDL2_mixer::SDL2_mixer)  # a static-only install names its target 
 endif()
 find_package(Bullet MODULE REQUIRED)
 find_package(SQLite3 REQUIRED)
+add_library(PkgConfig::FREETYPE STATIC IMPORTED)
+set_target_properties(PkgConfig::FREETYPE PROPERTIES IMPORTED_LOCATION "${ZEDAVAVO_WEB_DEPS}/lib/libfreetype.a"
+                                                     INTERFACE_INCLUDE_DIRECTORIES "${headers}/freetype2")
 
 # stb's implementations: Debian ships them as a shared library, the browser needs them compiled in.
 add_library(zedavavo_stb STATIC "${CMAKE_SOURCE_DIR}/web/StbImplementation.c")

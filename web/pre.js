@@ -29,6 +29,11 @@ Module.zedavavoSyncToIndexedDb = (function () {
   return function () { if (busy) again = true; else run(); };
 })();
 
+// Ask the browser to keep the page's storage under storage pressure (it may say no; see the README).
+if (typeof navigator !== 'undefined' && navigator.storage && navigator.storage.persist) {
+  navigator.storage.persist().catch(function () {});
+}
+
 Module.zedavavoStarted = function () {
   Module.zedavavoMainTime = performance.now();
   if (Module.onZedavavoStarted) Module.onZedavavoStarted();

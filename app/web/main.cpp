@@ -10,12 +10,15 @@
 #include "app/web/IndexedDbPrefs.h"
 #include "content/GameScene.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/AudioDevice.h"
 #include "engine/platform/sdl/DataDirectory.h"
 #include "engine/platform/sdl/MessageBox.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderScaleGovernor.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlUiRenderer.h"
 
 namespace {
@@ -40,6 +43,13 @@ void Frame(void*) {
 // the save) cannot wait for the next frame's events.
 extern "C" EMSCRIPTEN_KEEPALIVE void ZedavavoPageHidden() {
     if (theGame && !engine::Application::isPaused()) engine::Application::NotifyPause(true);
+}
+
+// Fixes the render scale (the automatic choice stops): for measuring a frame's cost at a known scale.
+extern "C" EMSCRIPTEN_KEEPALIVE void ZedavavoFixRenderScale(float scale) {
+    if (!theGame) return;
+    if (engine::GameObject* object = theGame->platform.scene().Find("RenderScale")) object->SetActive(false);
+    engine::RenderSettings::current().renderScale = scale;
 }
 
 int main() {
@@ -67,6 +77,8 @@ int main() {
         return 1;
     }
     theGame->game = std::move(started.game);
+    // The 3D scene's resolution follows the measured frame time, so a weak GPU keeps 60 frames per second.
+    theGame->platform.scene().CreateGameObject("RenderScale").AddComponent<engine::RenderScaleGovernor>();
     EM_ASM({ Module.zedavavoStarted(); });
     emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
     return 0;

@@ -22,6 +22,11 @@ struct RenderSettings {
     float bloomThreshold = 0.8f;
     float bloomIntensity = 0.9f;
 
+    // The 3D scene's resolution as a fraction of the drawable's (kept within [kMinRenderScale, 1]); it is
+    // scaled up to the full size, and the UI is drawn over it at full resolution. Below 1 for weak GPUs.
+    static constexpr float kMinRenderScale = 0.25f;
+    float renderScale = 1.0f;
+
     // The settings the renderer reads; `current() = {}` restores the defaults.
     static RenderSettings& current();
 };

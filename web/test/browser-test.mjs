@@ -159,6 +159,22 @@ try {
   check(started, 'a touch on the menu starts a run (level_start logged)');
   await page.waitForTimeout(1500);
   await shot(page, 'web-run.png');
+  // Frames per second during the run, counted as the game finishes them: with the automatic render scale
+  // (after a few seconds to settle), then with the scene at full resolution.
+  const countFps = () => page.evaluate(() => new Promise(resolve => {
+    let frames = 0;
+    Module.postMainLoop = () => { frames++; };
+    const start = performance.now();
+    setTimeout(() => resolve(frames * 1000 / (performance.now() - start)), 3000);
+  }));
+  const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  await page.waitForTimeout(3000);
+  const autoFps = await countFps();
+  const chosen = log.filter(l => l.startsWith('Render scale')).pop() || 'Render scale stayed at 1';
+  await page.evaluate(() => Module._ZedavavoFixRenderScale(1));
+  const fullFps = await countFps();
+  console.log(`frames per second at ${size[0]}x${size[1]}: ${autoFps.toFixed(1)} with the automatic render scale ` +
+              `(${chosen}), ${fullFps.toFixed(1)} at full resolution`);
 
   // Hiding the page pauses and saves; the save reaches IndexedDB.
   await page.evaluate(() => Module._ZedavavoPageHidden());

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlRenderDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -152,9 +153,16 @@ void GlRenderDevice::FreeTarget(Target& target) {
 void GlRenderDevice::SetSize(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    if (scene_.width == width_ && scene_.height == height_) return;
-    MakeTarget(scene_, width_, height_, true);
-    const int bw = std::max(width_ / kBloomDivisor, 1), bh = std::max(height_ / kBloomDivisor, 1);
+    SizeTargets();
+}
+
+void GlRenderDevice::SizeTargets() {
+    const float scale = std::clamp(lighting_.settings.renderScale, RenderSettings::kMinRenderScale, 1.0f);
+    const int w = std::max(static_cast<int>(std::lround(width_ * scale)), 1);
+    const int h = std::max(static_cast<int>(std::lround(height_ * scale)), 1);
+    if (scene_.width == w && scene_.height == h) return;
+    MakeTarget(scene_, w, h, true);
+    const int bw = std::max(w / kBloomDivisor, 1), bh = std::max(h / kBloomDivisor, 1);
     MakeTarget(bloomA_, bw, bh, false);
     MakeTarget(bloomB_, bw, bh, false);
 }
@@ -269,9 +277,10 @@ GLuint GlRenderDevice::Upload(const Texture& texture) {
 void GlRenderDevice::BeginFrame(const FrameLighting& lighting) {
     ReleaseDestroyed();
     lighting_ = lighting;
+    SizeTargets();
     counting_ = 0;
     api_.BindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
-    api_.Viewport(0, 0, width_, height_);
+    api_.Viewport(0, 0, scene_.width, scene_.height);
     api_.DepthMask(GL_TRUE);
     api_.ClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     api_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -339,7 +348,7 @@ void GlRenderDevice::ApplyMaterial(const gl::GlProgram& p, const Material& mater
 
 void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
     api_.BindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
-    api_.Viewport(0, 0, width_, height_);
+    api_.Viewport(0, 0, scene_.width, scene_.height);
     api_.DepthMask(GL_TRUE);
     switch (view.clearMode) {
         case CameraClear::Color: {
@@ -353,7 +362,7 @@ void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
             api_.UseProgram(gradient_->id());
             Uniform(api_, *gradient_, "uTop", view.gradientTop);
             Uniform(api_, *gradient_, "uBottom", view.gradientBottom);
-            FullScreenPass(&scene_, width_, height_);
+            FullScreenPass(&scene_, scene_.width, scene_.height);
             break;
         case CameraClear::DepthOnly:
             api_.Clear(GL_DEPTH_BUFFER_BIT);

@@ -1,9 +1,10 @@
 #pragma once
 // The GLES 3.0 / GL 3.3 core render device. Cameras draw into an offscreen colour target (half floats where
-// the context can render them, for emissive colours above 1); EndFrame adds bloom when it is on and writes
-// the result to the default framebuffer (the window, or the offscreen driver's surface). ReadPixels reads
-// that framebuffer back: call it before the platform swaps buffers. Needs a current context for its whole
-// life; the platform that made the context owns the device (as a GlDevice).
+// the context can render them, for emissive colours above 1) of the drawable's size times the render scale;
+// EndFrame adds bloom when it is on and writes the result, scaled up, to the default framebuffer (the window,
+// or the offscreen driver's surface). ReadPixels reads that framebuffer back: call it before the platform
+// swaps buffers. Needs a current context for its whole life; the platform that made the context owns the
+// device (as a GlDevice).
 
 #ifndef ZEDAVAVO_INSIDE_ENGINE_RENDER_GL
 #error "engine/render/gl/GlRenderDevice.h is private to engine/render/gl: include engine/render/gl/GlDevice.h"
@@ -63,6 +64,8 @@ class GlRenderDevice final : public GlDevice {
 
     GlRenderDevice(const gl::Api& api, bool gles, int width, int height);
     bool Init();
+    // The scene and bloom targets at the drawable's size times the render scale.
+    void SizeTargets();
     void MakeTarget(Target& target, int width, int height, bool withDepth);
     void FreeTarget(Target& target);
     void ReleaseDestroyed();

@@ -158,6 +158,20 @@ TEST_F(Offscreen, BloomSpreadsEmissiveLightAroundANeonObject) {
     EXPECT_GT(glowing.r, plain.r + 0.05f);
 }
 
+TEST_F(Offscreen, AReducedRenderScaleStillFillsTheWholeFrameScaledUp) {
+    Add(engine::MeshBuilder::Quad(10.0f, 1.0f), Solid({1, 0, 0}), {0, 2.5f, 5});
+    const PixelImage full = Frame();
+    engine::RenderSettings::current().renderScale = 0.5f;
+    const PixelImage half = Frame();
+    ASSERT_EQ(half.width, 90);
+    ASSERT_EQ(half.height, 160);
+    // The same picture at the frame's size: the bar at the top, the background below and at the corners.
+    for (const auto& [x, y] : {std::pair{45, 12}, std::pair{45, 135}, std::pair{2, 2}, std::pair{87, 157}})
+        EXPECT_TRUE(Near(half.GetPixel(x, y), full.GetPixel(x, y), 0.1f)) << x << "," << y;
+    engine::RenderSettings::current().renderScale = 0.01f;  // clamped, never an empty target
+    EXPECT_TRUE(Near(Frame().GetPixel(45, 135), kBackground, 0.1f));
+}
+
 // The 2D recipe: a screen-space orthographic camera on its own layer, drawing a quad batch in pixels from the
 // bottom-left corner (the same frame as touch positions) over the 3D view.
 TEST_F(Offscreen, AScreenSpaceCameraDrawsPixelQuadsOverTheWorldOnItsOwnLayer) {

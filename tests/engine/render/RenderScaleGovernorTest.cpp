@@ -1,0 +1,33 @@
+// How the render scale follows the measured frame time.
+
+#include "engine/render/RenderScaleGovernor.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/RenderSettings.h"
+
+namespace {
+
+using engine::RenderScaleGovernor;
+
+TEST(RenderScaleGovernor, LowersTheScaleOnlyWhileFramesAreSlowAndNeverBelowTheFloor) {
+    constexpr double kTarget = RenderScaleGovernor::kTargetFrameSeconds;
+    struct Case {
+        float scale;
+        double frame;
+        float expected;
+    } cases[] = {
+        {1.0f, kTarget, 1.0f},           // on target
+        {1.0f, kTarget * 1.05, 1.0f},    // within a tenth
+        {0.6f, kTarget * 0.5, 0.6f},     // fast frames never raise it
+        {1.0f, kTarget * 1.25, 0.894f},  // sqrt(1/1.25): pixel cost follows the square
+        {1.0f, kTarget * 4.0, 0.7f},     // at most 0.7 in one step
+        {0.3f, kTarget * 4.0, engine::RenderSettings::kMinRenderScale},
+        {1.0f, 0.0, 1.0f},  // no measurement
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(RenderScaleGovernor::NextScale(c.scale, c.frame), c.expected, 0.001f)
+            << c.scale << " at " << c.frame * 1000.0 << " ms";
+}
+
+}  // namespace
