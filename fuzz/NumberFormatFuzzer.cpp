@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&integer, data, sizeof integer);
     double real = 0;
     std::memcpy(&real, data, sizeof real);
-    const std::string_view pattern(reinterpret_cast<const char*>(data) + sizeof integer, size - sizeof integer);
+    const std::string_view pattern(reinterpret_cast<const char*>(data) + sizeof integer,
+                                   size - sizeof integer);
     (void)engine::NumberFormat::Format(integer, pattern);
     (void)engine::NumberFormat::Format(real, pattern);
     return 0;

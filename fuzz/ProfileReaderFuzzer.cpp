@@ -1,4 +1,5 @@
-// The profile reader takes any bytes: it either gives nothing or a profile that saves and reads back unchanged.
+// The profile reader takes any bytes: it either gives nothing or a profile that saves and reads back
+// unchanged.
 
 #include <cstddef>
 #include <cstdint>
