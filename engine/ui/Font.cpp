@@ -124,7 +124,7 @@ std::unique_ptr<Font> Font::Load(const std::string& regularPath, const std::stri
         const Bitmap& b = bitmaps[i];
         const Place p = places[i];
         for (int row = 0; row < b.height; ++row) {
-            std::memcpy(&pixels[static_cast<std::size_t>((p.y + row) * kAtlasWidth + p.x)],
+            std::memcpy(&pixels[(static_cast<std::size_t>(p.y) + row) * kAtlasWidth + p.x],
                         b.pixels + static_cast<std::ptrdiff_t>(row) * b.width,
                         static_cast<std::size_t>(b.width));
         }
