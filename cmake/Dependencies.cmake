@@ -1,4 +1,8 @@
 # Every third-party library comes from Debian's packages (scripts/setup installs them).
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(glm CONFIG REQUIRED)
 find_package(nlohmann_json CONFIG REQUIRED)
@@ -17,5 +21,6 @@ pkg_check_modules(FluidSynth REQUIRED IMPORTED_TARGET fluidsynth)
 # Rendering: GLES 3 headers (entry points are loaded at run time through SDL) and stb_image_write.
 pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
-# UI: Cairo draws the vector sprites (stb above also gives stb_truetype and stb_image).
+# UI: Cairo draws the vector sprites (stb above also gives stb_image); FreeType renders the font atlas.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)

@@ -1,6 +1,11 @@
 # Project-wide compile options, applied to our own targets through zedavavo_options.
 add_library(zedavavo_options INTERFACE)
 target_compile_options(zedavavo_options INTERFACE -Wall -Wextra -Wpedantic)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12's optimiser reports `"0" + std::to_string(n)` and the like as an overlapping copy of 2^63 bytes
+  # (its own string headers, inlined); the warning says nothing about our code there.
+  target_compile_options(zedavavo_options INTERFACE -Wno-restrict)
+endif()
 if(ZEDAVAVO_WERROR)
   target_compile_options(zedavavo_options INTERFACE -Werror)
 endif()

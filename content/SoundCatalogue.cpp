@@ -1,9 +1,12 @@
 #include "content/SoundCatalogue.h"
 
+#include <filesystem>
+
 #include "engine/audio/WavFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/StartupTimeline.h"
+#include "engine/platform/sdl/MixerDecoder.h"
 #include "game/audio/AudioSourceObject.h"
 
 namespace content {
@@ -42,8 +45,13 @@ game::SoundsStorage LoadSoundCatalogue(const std::string& directory) {
     for (const EntryFiles& entry : kCatalogue) {
         game::SomeSound sound{entry.type, entry.volume, {}};
         for (const char* stem : entry.stems) {
+            // A clip shipped compressed (the browser's music) has no WAV beside it.
+            const std::string path = directory + "/" + stem;
             std::string error;
-            if (auto clip = engine::WavFile::Load(directory + "/" + stem + ".wav", error)) {
+            auto clip = std::filesystem::exists(path + ".ogg") && !std::filesystem::exists(path + ".wav")
+                            ? engine::MixerDecoder::Load(path + ".ogg", error)
+                            : engine::WavFile::Load(path + ".wav", error);
+            if (clip) {
                 sound.audioClip.push_back(std::move(clip));
             } else {
                 engine::Log::Warning("Sound catalogue: {0}", error);

@@ -30,7 +30,8 @@ constexpr float kDeckThickness = 0.07f;
 enum class Fins { TwinTail, Keel, Rails, WingTips, Thruster };
 
 // What sets one board apart: its outline seen from above (x across, y along the board, nose at -y), its
-// fins, and its colours.
+// fins, and its colours (those of its picture in the store: the deck, and the glow that lights its strips,
+// its hover pad and its trails).
 struct BoardLook {
     const char* name;
     std::vector<Vector2> outline;
@@ -55,8 +56,8 @@ std::vector<Vector2> Rounded(float w, float l, float power) {
 
 const BoardLook& Look(game::BoardType board) {
     static const BoardLook looks[] = {
-        {"Drift", Rounded(0.26f, 0.85f, 2.6f), Fins::TwinTail, Color(0.86f, 0.9f, 1.0f),
-         Color(0.2f, 0.9f, 1.0f)},
+        {"Drift", Rounded(0.26f, 0.85f, 2.6f), Fins::TwinTail, Color(0.1f, 0.55f, 0.95f),
+         Color(0.3f, 0.95f, 1.0f)},
         // A pointed nose and a swallowtail.
         {"Dart",
          {{0.0f, -1.0f},
@@ -71,10 +72,9 @@ const BoardLook& Look(game::BoardType board) {
           {-0.27f, 0.0f},
           {-0.2f, -0.55f}},
          Fins::Keel,
-         Color(0.9f, 0.32f, 0.14f),
-         Color(1.0f, 0.62f, 0.12f)},
-        {"Rail", Rounded(0.29f, 0.8f, 5.0f), Fins::Rails, Color(0.18f, 0.26f, 0.22f),
-         Color(0.45f, 1.0f, 0.3f)},
+         Color(0.85f, 0.15f, 0.6f),
+         Color(1.0f, 0.35f, 0.85f)},
+        {"Rail", Rounded(0.29f, 0.8f, 5.0f), Fins::Rails, Color(0.2f, 0.7f, 0.25f), Color(0.6f, 1.0f, 0.3f)},
         // A delta wing, widest at the tail.
         {"Manta",
          {{0.0f, -0.95f},
@@ -88,10 +88,10 @@ const BoardLook& Look(game::BoardType board) {
           {-0.42f, 0.45f},
           {-0.16f, -0.6f}},
          Fins::WingTips,
-         Color(0.36f, 0.14f, 0.52f),
-         Color(1.0f, 0.25f, 0.85f)},
-        {"Comet", Rounded(0.21f, 1.0f, 2.2f), Fins::Thruster, Color(0.08f, 0.08f, 0.11f),
-         Color(1.0f, 0.82f, 0.3f)},
+         Color(0.95f, 0.65f, 0.1f),
+         Color(1.0f, 0.9f, 0.4f)},
+        {"Comet", Rounded(0.21f, 1.0f, 2.2f), Fins::Thruster, Color(0.15f, 0.12f, 0.25f),
+         Color(0.75f, 0.4f, 1.0f)},
     };
     return looks[static_cast<int>(board)];
 }

@@ -23,7 +23,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 // The body stands sideways on the board, facing the character's right of the way of travel.
-constexpr float kStanceYaw = -90.0f;
+constexpr float kStanceYaw = -130.0f;
 const Color kSuitGlow(0.3f, 0.85f, 1.0f);
 
 // A soft white wake under the board, on while the body is shown.
@@ -73,11 +73,13 @@ GameObject& BuildRiderTree(engine::Scene& scene, engine::Transform* parent, cons
     auto& rootBody = root.AddComponent<engine::Rigidbody>();
     rootBody.SetIsKinematic(true);
     rootBody.SetUseGravity(false);
-    // The rider's trigger: around the board and the rider's legs.
+    // The rider's trigger: the board's length and the rider's width, from the soles down through the fins.
+    // Obstacles cross the tube from wall to wall, so whatever stands in the rider's way meets it here; the
+    // body's own colliders stay clear of it, so a ride costs no trigger tests against the rider itself.
     auto& trigger = root.AddComponent<engine::BoxCollider>();
     trigger.SetIsTrigger(true);
-    trigger.SetSize({1.0f, 2.0f, 1.0f});
-    trigger.SetCenter({0.0f, -tuning::kBoardDepth, 0.0f});
+    trigger.SetSize({0.9f, 0.5f, 1.9f});
+    trigger.SetCenter({0.0f, -tuning::kBoardDepth - 0.2f, 0.0f});
 
     GameObject& board = scene.CreateGameObject("Board", &root.transform());
     board.transform().SetLocalPosition({0.0f, -tuning::kBoardDepth, 0.0f});

@@ -31,27 +31,27 @@ struct RagdollPart {
 // A hinge turns about the bone's direction crossed with the character's forward, so that a positive angle
 // swings the lower limb forward.
 const RagdollPart kParts[] = {
-    {RiderBone::Hips, RiderBone::Hips, 8.0f, true, Vector3(0.3f, 0.2f, 0.2f), RiderBone::Hips,
+    {RiderBone::Hips, RiderBone::Hips, 10.0f, true, Vector3(0.3f, 0.2f, 0.2f), RiderBone::Hips,
      RagdollPart::None, Vector3(0.0f)},
-    {RiderBone::Chest, RiderBone::Hips, 8.0f, true, Vector3(0.32f, 0.32f, 0.2f), RiderBone::Neck,
+    {RiderBone::Chest, RiderBone::Hips, 6.0f, true, Vector3(0.32f, 0.32f, 0.2f), RiderBone::Neck,
      RagdollPart::Cone, Vector3(20.0f, 25.0f, 20.0f)},
-    {RiderBone::Head, RiderBone::Chest, 4.0f, false, Vector3(0.12f, 0.3f, 0.0f), RiderBone::Head,
+    {RiderBone::Head, RiderBone::Chest, 2.5f, false, Vector3(0.12f, 0.3f, 0.0f), RiderBone::Head,
      RagdollPart::Cone, Vector3(30.0f, 35.0f, 25.0f)},
-    {RiderBone::UpperArmL, RiderBone::Chest, 3.0f, false, Vector3(0.06f, 0.36f, 0.0f), RiderBone::ForearmL,
+    {RiderBone::UpperArmL, RiderBone::Chest, 2.2f, false, Vector3(0.06f, 0.36f, 0.0f), RiderBone::ForearmL,
      RagdollPart::Cone, Vector3(30.0f, 70.0f, 50.0f)},
-    {RiderBone::ForearmL, RiderBone::UpperArmL, 2.5f, false, Vector3(0.05f, 0.36f, 0.0f), RiderBone::HandL,
+    {RiderBone::ForearmL, RiderBone::UpperArmL, 1.8f, false, Vector3(0.05f, 0.36f, 0.0f), RiderBone::HandL,
      RagdollPart::Hinge, Vector3(0.0f, 130.0f, 0.0f)},
-    {RiderBone::UpperArmR, RiderBone::Chest, 3.0f, false, Vector3(0.06f, 0.36f, 0.0f), RiderBone::ForearmR,
+    {RiderBone::UpperArmR, RiderBone::Chest, 2.2f, false, Vector3(0.06f, 0.36f, 0.0f), RiderBone::ForearmR,
      RagdollPart::Cone, Vector3(30.0f, 70.0f, 50.0f)},
-    {RiderBone::ForearmR, RiderBone::UpperArmR, 2.5f, false, Vector3(0.05f, 0.36f, 0.0f), RiderBone::HandR,
+    {RiderBone::ForearmR, RiderBone::UpperArmR, 1.8f, false, Vector3(0.05f, 0.36f, 0.0f), RiderBone::HandR,
      RagdollPart::Hinge, Vector3(0.0f, 130.0f, 0.0f)},
-    {RiderBone::ThighL, RiderBone::Hips, 6.0f, false, Vector3(0.085f, 0.5f, 0.0f), RiderBone::ShinL,
+    {RiderBone::ThighL, RiderBone::Hips, 8.0f, false, Vector3(0.085f, 0.5f, 0.0f), RiderBone::ShinL,
      RagdollPart::Cone, Vector3(15.0f, 40.0f, 25.0f)},
-    {RiderBone::ShinL, RiderBone::ThighL, 4.0f, false, Vector3(0.065f, 0.5f, 0.0f), RiderBone::ShinL,
+    {RiderBone::ShinL, RiderBone::ThighL, 7.0f, false, Vector3(0.065f, 0.5f, 0.0f), RiderBone::ShinL,
      RagdollPart::Hinge, Vector3(-120.0f, 0.0f, 0.0f)},
-    {RiderBone::ThighR, RiderBone::Hips, 6.0f, false, Vector3(0.085f, 0.5f, 0.0f), RiderBone::ShinR,
+    {RiderBone::ThighR, RiderBone::Hips, 8.0f, false, Vector3(0.085f, 0.5f, 0.0f), RiderBone::ShinR,
      RagdollPart::Cone, Vector3(15.0f, 40.0f, 25.0f)},
-    {RiderBone::ShinR, RiderBone::ThighR, 4.0f, false, Vector3(0.065f, 0.5f, 0.0f), RiderBone::ShinR,
+    {RiderBone::ShinR, RiderBone::ThighR, 7.0f, false, Vector3(0.065f, 0.5f, 0.0f), RiderBone::ShinR,
      RagdollPart::Hinge, Vector3(-120.0f, 0.0f, 0.0f)},
 };
 
@@ -86,8 +86,8 @@ void AddRagdollPart(const RagdollPart& part, const std::vector<engine::Transform
     auto& body = bone.AddComponent<engine::Rigidbody>();
     body.SetMass(part.mass);
     body.SetIsKinematic(true);
-    body.SetAngularDrag(2.0f);  // tumbles, and settles instead of spinning on
-    body.SetDrag(0.2f);
+    body.SetAngularDrag(3.0f);  // tumbles, and settles instead of spinning on
+    body.SetDrag(0.8f);
     bodies.push_back(&body);
     if (part.joint == RagdollPart::None) return;
     engine::Rigidbody* parent = byBone[static_cast<std::size_t>(part.connectedTo)];

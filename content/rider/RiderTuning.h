@@ -5,8 +5,9 @@
 namespace content::tuning {
 
 // Cruising speed, units per second: a 1,000-unit level takes about 40 s, and obstacles 70 units apart come
-// every 3 s, time enough to see one and steer around it.
-inline constexpr float kCruiseSpeed = 24.0f;
+// every 3 s, time enough to see one and steer around it. The level generator times the obstacles' turns for
+// this speed (tools/levelgen/parameters.json, "cruiseSpeed"): change both together.
+inline constexpr float kCruiseSpeed = 25.0f;
 // Degrees of roll per pixel of sideways finger movement: a drag across a 1,080-pixel-wide screen rolls the
 // rider half a turn (180 / 1080), so any point of the tube is one thumb stroke away.
 inline constexpr float kSensitivity = 180.0f / 1080.0f;
@@ -20,7 +21,7 @@ inline constexpr float kBoardTilt = 18.0f;
 inline constexpr float kBoardTiltFollow = 0.35f;
 // Strength of the ragdoll push (scaled by the frame time): flings the body a few metres ahead, the limbs
 // trailing, without tearing at the joints.
-inline constexpr float kDestructionForce = 1800.0f;
+inline constexpr float kDestructionForce = 1500.0f;
 
 // Camera follow rates, per second: the position trails a little (the speed reads on screen), the rotation
 // keeps up with the roll so that the tube's floor stays under the rider.
@@ -32,8 +33,8 @@ inline constexpr float kFieldOfView = 75.0f;
 // Where the rider rides: the board 5 units from the tube's axis, 1 above the wall; the camera's follow point
 // behind and above it, pitched down at the board.
 inline constexpr float kBoardDepth = 5.0f;
-inline constexpr float kCameraAbove = 2.8f;  // from the board towards the axis
-inline constexpr float kCameraBehind = 8.5f;
-inline constexpr float kCameraPitch = 14.0f;
+inline constexpr float kCameraAbove = 2.4f;  // from the board towards the axis
+inline constexpr float kCameraBehind = 6.0f;
+inline constexpr float kCameraPitch = 6.0f;
 
 }  // namespace content::tuning

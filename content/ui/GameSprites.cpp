@@ -1,18 +1,23 @@
 #include "content/ui/GameSprites.h"
 
+#include <memory>
+
+#if ZEDAVAVO_UI_CAIRO
 #include <cairo.h>
 #include <stb_truetype.h>
 
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#endif
 
 namespace content {
+
+#if ZEDAVAVO_UI_CAIRO
 
 namespace {
 
@@ -591,12 +596,18 @@ const std::vector<engine::VectorSprite>& GameSprites::All() {
     return sprites;
 }
 
+#endif
+
 const engine::SpriteAtlas& GameSprites::Atlas() {
+#if ZEDAVAVO_UI_CAIRO
     static const std::unique_ptr<engine::SpriteAtlas> atlas = [] {
         std::vector<engine::VectorSprite> art = engine::VectorSprites::All();
         art.insert(art.end(), All().begin(), All().end());
         return engine::SpriteAtlas::Build(art, 1024);
     }();
+#else
+    static const std::unique_ptr<engine::SpriteAtlas> atlas = engine::SpriteAtlas::LoadBaked("game");
+#endif
     return *atlas;
 }
 

@@ -16,9 +16,12 @@ namespace content {
 
 class GameSprites {
   public:
+#if ZEDAVAVO_UI_CAIRO
     // The game's pictures only (see All() for the names).
     static const std::vector<engine::VectorSprite>& All();
-    // The UI's own sprites followed by the game's, in one atlas for the process.
+#endif
+    // The UI's own sprites followed by the game's, in one atlas for the process (baked as "game" where
+    // there is no Cairo).
     static const engine::SpriteAtlas& Atlas();
 
     static std::string WorldSprite(game::World world);

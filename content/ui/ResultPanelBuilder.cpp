@@ -69,8 +69,10 @@ game::ResultPanelController& BuildResultPanel(PanelKit& kit, RectTransform& pare
     // The run's coins.
     RectTransform& coins = ui.CreateRect("Coins", c, {0, -50}, {500, 110});
     kit.Picture("Coin", coins, "coin", Color::White(), {-90, 0}, {110, 110});
-    panel.coinsText = &kit.Title("Count", coins, "x0", 76, {70, 0}, {260, 110});
+    // Room for six digits on one line: a good run brings in thousands.
+    panel.coinsText = &kit.Title("Count", coins, "x0", 76, {165, 0}, {400, 110});
     panel.coinsText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    panel.coinsText->SetWrap(false);
 
     // The bar towards the next board: the board's dark silhouette, filled in colour from the left.
     kit.Label("Caption", c, "<b>NEXT BOARD</b>", 44, {0, -160}, {600, 60}).SetColor(PanelKit::kGrey);

@@ -65,7 +65,10 @@ class Reader {
             std::array<float, 4> q{};
             if (!Numbers(key["quaternion"], at + ".quaternion", q)) return false;
             const Quaternion rotation(q[3], q[0], q[1], q[2]);
-            if (glm::length(rotation) < 1e-6f) return Fail(at + ".quaternion must not be zero");
+            // Finite components can still square past the largest float.
+            const float length = glm::length(rotation);
+            if (!std::isfinite(length)) return Fail(at + ".quaternion must have a finite length");
+            if (length < 1e-6f) return Fail(at + ".quaternion must not be zero");
             clip.AddRotationKey(path, time, rotation);
             return true;
         }

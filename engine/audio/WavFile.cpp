@@ -1,5 +1,6 @@
 #include "engine/audio/WavFile.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,6 +30,12 @@ void WriteTag(std::vector<char>& out, std::string_view tag) {
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
+// What a game clip can be. The mixer converts every clip to its own rate, so a far-off rate would make the
+// conversion's output (bytes × rate ratio) huge; nothing the game plays lasts longer than a few minutes.
+constexpr std::uint32_t kMinRate = 8000;
+constexpr std::uint32_t kMaxRate = 192000;
+constexpr std::uint32_t kMaxSeconds = 600;
+
 }  // namespace
 
 std::shared_ptr<const AudioClip> WavFile::Decode(std::string_view bytes, std::string name,
@@ -56,17 +63,28 @@ std::shared_ptr<const AudioClip> WavFile::Decode(std::string_view bytes, std::st
             }
             const auto format = static_cast<std::uint16_t>(ReadLe(bytes, body, 2));
             channels = static_cast<int>(ReadLe(bytes, body + 2, 2));
-            rate = static_cast<int>(ReadLe(bytes, body + 4, 4));
+            const std::uint32_t fileRate = ReadLe(bytes, body + 4, 4);
             const auto bits = ReadLe(bytes, body + 14, 2);
             if ((format != kFormatPcm && format != kFormatExtensible) || bits != 16) {
                 error = "only 16-bit PCM is supported (format " + std::to_string(format) + ", " +
                         std::to_string(bits) + " bits)";
                 return nullptr;
             }
+            if (fileRate < kMinRate || fileRate > kMaxRate) {
+                error = "sample rate " + std::to_string(fileRate) + " Hz is outside " +
+                        std::to_string(kMinRate) + "–" + std::to_string(kMaxRate) + " Hz";
+                return nullptr;
+            }
+            rate = static_cast<int>(fileRate);
             haveFormat = true;
         } else if (id == "data") {
             if (!haveFormat) {
                 error = "data chunk before the format chunk";
+                return nullptr;
+            }
+            const std::uint64_t frames = size / 2 / static_cast<std::uint64_t>(std::max(channels, 1));
+            if (frames > std::uint64_t{kMaxSeconds} * static_cast<std::uint64_t>(rate)) {
+                error = "longer than " + std::to_string(kMaxSeconds) + " s";
                 return nullptr;
             }
             std::vector<std::int16_t> samples(size / 2);

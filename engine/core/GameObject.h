@@ -96,6 +96,7 @@ class GameObject final : public Object {
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
     bool building_ = false;  // created while a prefab is being built: the build's walk awakes it
+    bool dying_ = false;     // in a subtree being destroyed now: nothing of it is woken or enabled again
     std::size_t sceneIndex_ = 0;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -62,7 +62,8 @@ GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
 
 void Scene::OnComponentAdded(Component& component) {
     GameObject& object = component.gameObject();
-    if (object.building_ || !object.activeInHierarchy()) return;
+    if (object.dying_) component.pendingDestroy_ = true;
+    if (object.building_ || object.dying_ || !object.activeInHierarchy()) return;
     WakeComponent(component);
     if (component.enabled_) EnableComponent(component);
 }
@@ -86,15 +87,16 @@ void Scene::OnActiveInHierarchyChanged(GameObject& object, bool nowActive) {
     }
 }
 
-void Scene::OnParentChanged(GameObject& object, bool wasActive) {
+void Scene::OnParentChanged(GameObject& object) {
     auto at = std::find(roots_.begin(), roots_.end(), &object);
     if (object.transform().parent()) {
         if (at != roots_.end()) roots_.erase(at);
     } else if (at == roots_.end()) {
         roots_.push_back(&object);
     }
-    const bool nowActive = object.activeInHierarchy();
-    if (wasActive != nowActive) OnActiveInHierarchyChanged(object, nowActive);
+    // Judged by where the object is now rather than by what changed: a callback may move an object while its
+    // old parent is being switched on or off, before its components have followed.
+    OnActiveInHierarchyChanged(object, object.activeInHierarchy());
 }
 
 int Scene::RootIndex(const GameObject& object) const {
@@ -103,7 +105,7 @@ int Scene::RootIndex(const GameObject& object) const {
 }
 
 void Scene::Activate(GameObject& object) {
-    if (object.building_) return;
+    if (object.building_ || object.dying_) return;
     // Index loops: callbacks may add components and children; waking and enabling are idempotent.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         if (!object.activeInHierarchy()) return;  // a callback deactivated it again
@@ -112,22 +114,27 @@ void Scene::Activate(GameObject& object) {
         WakeComponent(c);
         if (c.enabled_) EnableComponent(c);
     }
+    // The callbacks may have moved children: each is judged where it is now.
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) {
         GameObject& go = child->gameObject();
-        if (go.activeSelf_ && object.activeInHierarchy()) Activate(go);
+        if (go.activeInHierarchy()) Activate(go);
     }
 }
 
 void Scene::Deactivate(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        if (object.activeInHierarchy()) return;  // a callback activated it again
         Component& c = *object.components_[i];
         ++c.deactivations_;
         DisableComponent(c);
     }
+    // Inactive children too: a callback may have switched one off while its components were still enabled
+    // (its own switch then changes nothing it can see).
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) {
-        if (child->gameObject().activeSelf_) Deactivate(child->gameObject());
+        GameObject& go = child->gameObject();
+        if (!go.activeInHierarchy()) Deactivate(go);
     }
 }
 
@@ -138,7 +145,7 @@ void Scene::WakeComponent(Component& c) {
 }
 
 void Scene::EnableComponent(Component& c) {
-    if (c.enableDispatched_) return;
+    if (c.enableDispatched_ || c.gameObject().dying_) return;
     c.enableDispatched_ = true;
     if (c.callbacks_ & kOnEnableBit) c.OnEnable();
     if (c.enableDispatched_) JoinLists(c);
@@ -246,36 +253,72 @@ void Scene::RunDestroys() {
 }
 
 void Scene::DestroyGameObjectNow(GameObject& object) {
-    Ref<GameObject> alive(object);
-    object.pendingDestroy_ = true;
-    if (object.activeInHierarchy()) Deactivate(object);
-    // Only awoken components hear OnDestroy; mark them all first so nothing re-enters them.
-    std::vector<GameObject*> subtree{&object};
-    for (std::size_t i = 0; i < subtree.size(); ++i) {
-        GameObject& go = *subtree[i];
-        go.pendingDestroy_ = true;
-        for (const auto& c : go.components_) c->pendingDestroy_ = true;
-        for (Transform* child : go.transform().children()) subtree.push_back(&child->gameObject());
-    }
-    for (GameObject* go : subtree) {
-        for (std::size_t i = 0; i < go->components_.size(); ++i) {
-            Component& c = *go->components_[i];
-            if (c.awoken_ && (c.callbacks_ & kOnDestroyBit)) c.OnDestroy();
+    if (object.dying_) return;  // already in a destroy walk, which frees it
+    // Every object of the subtree is marked before the first callback. The callbacks may then move objects
+    // in: after each round of OnDisable and OnDestroy, whatever now hangs below a dying object is marked in
+    // turn and has its own round.
+    std::vector<Ref<GameObject>> dying;
+    MarkDying(object, dying);
+    for (std::size_t done = 0; done < dying.size();) {
+        const std::size_t end = dying.size();
+        for (std::size_t i = done; i < end; ++i) {
+            GameObject* go = dying[i].get();
+            if (!go) continue;
+            for (std::size_t k = 0; k < go->components_.size(); ++k) {
+                Component& c = *go->components_[k];
+                ++c.deactivations_;
+                DisableComponent(c);
+            }
+        }
+        // Only awoken components hear OnDestroy; marked first so nothing re-enters them.
+        for (std::size_t i = done; i < end; ++i) {
+            if (GameObject* go = dying[i].get()) {
+                go->pendingDestroy_ = true;
+                for (const auto& c : go->components_) c->pendingDestroy_ = true;
+            }
+        }
+        for (std::size_t i = done; i < end; ++i) {
+            GameObject* go = dying[i].get();
+            for (std::size_t k = 0; go && k < go->components_.size(); ++k) {
+                Component& c = *go->components_[k];
+                if (c.awoken_ && (c.callbacks_ & kOnDestroyBit)) c.OnDestroy();
+                go = dying[i].get();
+            }
+        }
+        done = end;
+        for (std::size_t i = 0; i < end; ++i) {
+            if (GameObject* go = dying[i].get()) {
+                for (Transform* child : go->transform().children()) MarkDying(child->gameObject(), dying);
+            }
         }
     }
-    if (!alive) return;
-    if (Transform* parent = object.transform().parent()) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform()));
-    } else if (auto at = std::find(roots_.begin(), roots_.end(), &object); at != roots_.end()) {
-        roots_.erase(at);
+    // Taken from wherever the callbacks left them (a parent that lives on, or the roots), then freed. The
+    // callbacks may have hung a dying object below one marked after it, so nothing dying is looked at once
+    // the first is freed.
+    for (const Ref<GameObject>& ref : dying) {
+        GameObject* go = ref.get();
+        if (!go) continue;
+        if (Transform* parent = go->transform().parent()) {
+            if (parent->gameObject().dying_) continue;
+            auto& siblings = parent->children_;
+            siblings.erase(std::find(siblings.begin(), siblings.end(), &go->transform()));
+        } else if (auto at = std::find(roots_.begin(), roots_.end(), go); at != roots_.end()) {
+            roots_.erase(at);
+        }
     }
-    Free(object);
+    for (const Ref<GameObject>& ref : dying) {
+        if (GameObject* go = ref.get()) Free(*go);
+    }
+}
+
+void Scene::MarkDying(GameObject& object, std::vector<Ref<GameObject>>& dying) {
+    if (object.dying_) return;
+    object.dying_ = true;
+    dying.emplace_back(object);  // in pre-order, the order the callbacks run in
+    for (Transform* child : object.transform().children()) MarkDying(child->gameObject(), dying);
 }
 
 void Scene::Free(GameObject& object) {
-    const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) Free(child->gameObject());
     const std::size_t index = object.sceneIndex_;
     if (index + 1 != objects_.size()) {
         std::swap(objects_[index], objects_.back());

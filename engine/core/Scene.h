@@ -38,6 +38,11 @@ class Scene {
     // Deferred to the end of the frame: OnDisable (when enabled and active), OnDestroy, then freed, for the
     // object and its subtree (or the one component). Destroying twice is harmless; a Transform cannot be
     // destroyed on its own (destroy its GameObject).
+    //
+    // The callbacks of a dying subtree may create, activate, re-parent and destroy objects. Nothing of the
+    // subtree comes alive again: activating or enabling it, or adding components to it, does nothing. An
+    // object a callback moves into the dying subtree dies with it (OnDisable and OnDestroy included); one
+    // moved out of it dies all the same.
     void Destroy(Object& object);
     // The same at once. For tools and tests; never from a callback of the subtree being destroyed.
     void DestroyImmediate(Object& object);
@@ -91,7 +96,7 @@ class Scene {
     GameObject& Adopt(std::unique_ptr<GameObject> object, Transform* parent);
     void OnComponentAdded(Component& component);
     void OnActiveInHierarchyChanged(GameObject& object, bool nowActive);
-    void OnParentChanged(GameObject& object, bool wasActive);
+    void OnParentChanged(GameObject& object);
     void OnComponentEnabledChanged(Component& component);
     int RootIndex(const GameObject& object) const;
 
@@ -103,6 +108,7 @@ class Scene {
     void JoinLists(Component& component);
     void LeaveLists(Component& component);
     void DestroyGameObjectNow(GameObject& object);
+    void MarkDying(GameObject& object, std::vector<Ref<GameObject>>& dying);
     void DestroyComponentNow(Component& component);
     void Free(GameObject& object);
 

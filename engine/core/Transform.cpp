@@ -165,7 +165,6 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
-    const bool wasActive = gameObject().activeInHierarchy();
 
     if (parent_) {
         auto& siblings = parent_->children_;
@@ -189,7 +188,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         }
     }
     Changed();
-    gameObject().scene().OnParentChanged(gameObject(), wasActive);
+    gameObject().scene().OnParentChanged(gameObject());
     return true;
 }
 

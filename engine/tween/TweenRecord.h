@@ -35,6 +35,8 @@ struct TweenRecord {
     bool nested = false;
     bool started = false;    // start values taken and OnStart run
     bool completed = false;  // at the end of the last loop
+    bool completing =
+        false;  // Complete is moving it to the end: a Complete from its callbacks waits for that
 
     // Options.
     double duration = 0.0;  // one pass

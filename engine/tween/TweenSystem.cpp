@@ -253,16 +253,20 @@ void TweenSystem::Rewind(TweenRecord& r) {
 }
 
 void TweenSystem::CompleteRecord(TweenRecord& r) {
-    // Completing again from inside its own completion callbacks does nothing more.
-    if (r.loops < 0 || r.completed) return;
+    // Completing again from inside its own callbacks (update and completion alike) does nothing more: the
+    // Complete under way reaches the end once.
+    if (r.loops < 0 || r.completed || r.completing) return;
     if (r.TargetGone()) {
         Release(r, false);
         return;
     }
     const std::uint32_t generation = r.generation;
     r.delayElapsed = r.delay;
+    r.completing = true;
     Goto(r, r.Length());
-    if (r.generation == generation) Release(r, true);
+    if (r.generation != generation) return;
+    r.completing = false;
+    Release(r, true);
 }
 
 void TweenSystem::Complete(TweenId id) {

@@ -1,27 +1,41 @@
 #include "engine/ui/Font.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
-#include <stb_truetype.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupTimeline.h"
 
 namespace engine {
 
+// FreeType reads the faces (it is made for fonts from anywhere and renders signed-distance glyphs itself).
 struct Font::Face {
-    std::vector<unsigned char> data;
-    stbtt_fontinfo info{};
+    std::vector<unsigned char> data;  // FreeType reads from it for the face's life
+    FT_Face face = nullptr;
     float scale = 0.0f;  // font units to pixels at kBaseSize
+    ~Face() {
+        if (face) FT_Done_Face(face);
+    }
+};
+
+struct Font::Library {
+    FT_Library library = nullptr;
+    ~Library() {
+        if (library) FT_Done_FreeType(library);
+    }
 };
 
 namespace {
 
 constexpr int kAtlasWidth = 1024;
-constexpr unsigned char kOnEdge = 128;
+constexpr int kMaxAtlasHeight = 4096;
 
 std::vector<char32_t> Charset() {
     std::vector<char32_t> set;
@@ -41,10 +55,16 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
 struct Bitmap {
     char32_t codepoint;
     bool bold;
-    int width, height, xoff, yoff;
+    int width, height, xoff, yoff;  // yoff: from the baseline down to the top row
     float advance;
-    unsigned char* pixels;  // from stb, freed with stbtt_FreeSDF
+    std::vector<unsigned char> pixels;
 };
+
+std::string Hex(char32_t codepoint) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codepoint));
+    return text;
+}
 
 }  // namespace
 
@@ -52,47 +72,96 @@ Font::Font() = default;
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::Load(const std::string& regularPath, const std::string& boldPath) {
-    std::unique_ptr<Font> font(new Font());
+    std::vector<unsigned char> data[2];
     const std::string paths[2] = {regularPath, boldPath};
     for (int f = 0; f < 2; ++f) {
-        auto face = std::make_unique<Face>();
-        if (!ReadFile(paths[f], face->data)) {
+        if (!ReadFile(paths[f], data[f])) {
             Log::Error("Font: cannot read '{0}'", paths[f]);
             return nullptr;
         }
-        const int offset = stbtt_GetFontOffsetForIndex(face->data.data(), 0);
-        if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
-            Log::Error("Font: '{0}' is not a TrueType font", paths[f]);
+    }
+    return FromMemory(std::move(data[0]), std::move(data[1]), regularPath, boldPath);
+}
+
+std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> regular, std::vector<unsigned char> bold,
+                                       const std::string& regularName, const std::string& boldName) {
+    std::unique_ptr<Font> font(new Font());
+    font->library_ = std::make_unique<Library>();
+    if (FT_Init_FreeType(&font->library_->library) != 0) {
+        Log::Error("Font: FreeType did not start");
+        return nullptr;
+    }
+    FT_Int spread = static_cast<FT_Int>(kSpread);
+    FT_Property_Set(font->library_->library, "sdf", "spread", &spread);
+    std::vector<unsigned char> data[2] = {std::move(regular), std::move(bold)};
+    const std::string names[2] = {regularName, boldName};
+    for (int f = 0; f < 2; ++f) {
+        auto face = std::make_unique<Face>();
+        face->data = std::move(data[f]);
+        if (face->data.empty() ||
+            FT_New_Memory_Face(font->library_->library, face->data.data(),
+                               static_cast<FT_Long>(face->data.size()), 0, &face->face) != 0 ||
+            !FT_IS_SCALABLE(face->face) || face->face->units_per_EM == 0 ||
+            FT_Set_Pixel_Sizes(face->face, 0, static_cast<FT_UInt>(kBaseSize)) != 0) {
+            Log::Error("Font: '{0}' is not a font this game can draw (a scalable TrueType or OpenType face)",
+                       names[f]);
             return nullptr;
         }
-        face->scale = stbtt_ScaleForMappingEmToPixels(&face->info, kBaseSize);
+        face->scale = kBaseSize / static_cast<float>(face->face->units_per_EM);
         font->faces_[f] = std::move(face);
     }
     {
-        const Face& regular = *font->faces_[0];
-        int ascent = 0, descent = 0, gap = 0;
-        stbtt_GetFontVMetrics(&regular.info, &ascent, &descent, &gap);
-        const float perPixel = regular.scale / kBaseSize;
-        font->ascent_ = static_cast<float>(ascent) * perPixel;
-        font->descent_ = static_cast<float>(descent) * perPixel;
-        font->lineHeight_ = static_cast<float>(ascent - descent + gap) * perPixel;
+        const FT_Face regularFace = font->faces_[0]->face;
+        const float perPixel = 1.0f / static_cast<float>(regularFace->units_per_EM);
+        font->ascent_ = static_cast<float>(regularFace->ascender) * perPixel;
+        font->descent_ = static_cast<float>(regularFace->descender) * perPixel;
+        font->lineHeight_ = static_cast<float>(regularFace->height) * perPixel;
     }
 
     // Render every glyph's distance field, then pack the cells into shelves of one atlas.
     std::vector<Bitmap> bitmaps;
     const std::vector<char32_t> charset = Charset();
     for (int f = 0; f < 2; ++f) {
-        const Face& face = *font->faces_[f];
+        const FT_Face face = font->faces_[f]->face;
         for (char32_t cp : charset) {
-            const int index = stbtt_FindGlyphIndex(&face.info, static_cast<int>(cp));
+            const FT_UInt index = FT_Get_Char_Index(face, cp);
             if (index == 0 && cp != U' ') continue;
-            int advance = 0, bearing = 0;
-            stbtt_GetGlyphHMetrics(&face.info, index, &advance, &bearing);
-            Bitmap b{cp, f == 1, 0, 0, 0, 0, static_cast<float>(advance) * face.scale, nullptr};
-            b.pixels = stbtt_GetGlyphSDF(&face.info, face.scale, index, static_cast<int>(kSpread), kOnEdge,
-                                         static_cast<float>(kOnEdge) / kSpread, &b.width, &b.height, &b.xoff,
-                                         &b.yoff);
-            bitmaps.push_back(b);
+            if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0) {
+                Log::Error("Font: '{0}' has a damaged glyph for {1}", names[f], Hex(cp));
+                return nullptr;
+            }
+            const FT_GlyphSlot slot = face->glyph;
+            Bitmap b{cp, f == 1, 0, 0, 0, 0, static_cast<float>(slot->advance.x) / 64.0f, {}};
+            // An empty outline (the space) has nothing to render; FreeType refuses to make a field of it.
+            if (slot->outline.n_points > 0) {
+                if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+                    Log::Error("Font: '{0}' has a glyph for {1} that cannot be rendered", names[f], Hex(cp));
+                    return nullptr;
+                }
+                const FT_Bitmap& bitmap = slot->bitmap;
+                b.width = static_cast<int>(bitmap.width);
+                b.height = static_cast<int>(bitmap.rows);
+                // Each glyph must fit the atlas with its one-pixel gutter, whatever the font claims.
+                if (b.width + 2 > kAtlasWidth || b.height + 2 > kMaxAtlasHeight) {
+                    Log::Error(
+                        "Font: '{0}' has a glyph for {1} of {2} × {3} pixels, larger than the {4} × {5} "
+                        "atlas",
+                        names[f], Hex(cp), b.width, b.height, kAtlasWidth, kMaxAtlasHeight);
+                    return nullptr;
+                }
+                b.xoff = slot->bitmap_left;
+                b.yoff = -slot->bitmap_top;
+                const int pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
+                b.pixels.resize(static_cast<std::size_t>(b.width) * static_cast<std::size_t>(b.height));
+                for (int row = 0; row < b.height; ++row) {
+                    // A negative pitch stores the rows bottom up.
+                    const int from = bitmap.pitch < 0 ? b.height - 1 - row : row;
+                    std::memcpy(&b.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(b.width)],
+                                bitmap.buffer + static_cast<std::ptrdiff_t>(from) * pitch,
+                                static_cast<std::size_t>(b.width));
+                }
+            }
+            bitmaps.push_back(std::move(b));
         }
     }
     std::vector<std::size_t> order(bitmaps.size());
@@ -114,6 +183,11 @@ std::unique_ptr<Font> Font::Load(const std::string& regularPath, const std::stri
         places[i] = {x, y};
         x += b.width + 1;
         shelf = std::max(shelf, b.height);
+        if (y + shelf + 1 > kMaxAtlasHeight) {
+            Log::Error("Font: the glyphs of '{0}' and '{1}' do not fit a {2} × {3} atlas", regularName,
+                       boldName, kAtlasWidth, kMaxAtlasHeight);
+            return nullptr;
+        }
     }
     int height = 64;
     while (height < y + shelf + 1) height *= 2;
@@ -125,7 +199,7 @@ std::unique_ptr<Font> Font::Load(const std::string& regularPath, const std::stri
         const Place p = places[i];
         for (int row = 0; row < b.height; ++row) {
             std::memcpy(&pixels[(static_cast<std::size_t>(p.y) + row) * kAtlasWidth + p.x],
-                        b.pixels + static_cast<std::ptrdiff_t>(row) * b.width,
+                        &b.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(b.width)],
                         static_cast<std::size_t>(b.width));
         }
         Glyph g;
@@ -136,13 +210,12 @@ std::unique_ptr<Font> Font::Load(const std::string& regularPath, const std::stri
                 static_cast<float>(b.width) / kAtlasWidth,
                 static_cast<float>(b.height) / static_cast<float>(height)};
         font->glyphs_[Key(b.codepoint, b.bold)] = g;
-        if (b.pixels) stbtt_FreeSDF(b.pixels, nullptr);
     }
     for (int f = 0; f < 2; ++f) {
         const auto it = font->glyphs_.find(Key(U'?', f == 1));
         font->fallback_[f] = it != font->glyphs_.end() ? &it->second : nullptr;
         if (!font->fallback_[f]) {
-            Log::Error("Font: '{0}' has no question mark", paths[f]);
+            Log::Error("Font: '{0}' has no question mark", names[f]);
             return nullptr;
         }
     }
@@ -152,8 +225,7 @@ std::unique_ptr<Font> Font::Load(const std::string& regularPath, const std::stri
 const Font* Font::Default() {
     static const std::unique_ptr<Font> font = [] {
         const StartupTimeline::Span span("font atlas");
-        return Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+        return Load(ZEDAVAVO_FONT_DIR "/DejaVuSans.ttf", ZEDAVAVO_FONT_DIR "/DejaVuSans-Bold.ttf");
     }();
     return font.get();
 }
@@ -165,9 +237,12 @@ const Glyph& Font::GetGlyph(char32_t codepoint, bool bold) const {
 
 float Font::Kerning(char32_t left, char32_t right, bool bold, float size) const {
     const Face& face = *faces_[bold ? 1 : 0];
-    const int kern =
-        stbtt_GetCodepointKernAdvance(&face.info, static_cast<int>(left), static_cast<int>(right));
-    return static_cast<float>(kern) * face.scale * size / kBaseSize;
+    if (!FT_HAS_KERNING(face.face)) return 0.0f;
+    FT_Vector kern{};
+    if (FT_Get_Kerning(face.face, FT_Get_Char_Index(face.face, left), FT_Get_Char_Index(face.face, right),
+                       FT_KERNING_UNSCALED, &kern) != 0)
+        return 0.0f;
+    return static_cast<float>(kern.x) * face.scale * size / kBaseSize;
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Font: a regular and a bold face rendered once into one signed-distance-field atlas with stb_truetype, so
+// Font: a regular and a bold face rendered once into one signed-distance-field atlas with FreeType, so
 // that text stays crisp at every size and scale and can carry an outline. Glyphs are rendered at kBaseSize
 // pixels per em with a distance spread of kSpread pixels; the atlas holds printable ASCII and Latin-1 plus a
 // few symbols. Characters outside the set are drawn as '?'.
@@ -29,6 +29,11 @@ class Font {
     // Reads both faces and builds the atlas; null (with an error in the log) when a file is missing or not a
     // font.
     static std::unique_ptr<Font> Load(const std::string& regularPath, const std::string& boldPath);
+    // The same from the faces' bytes; the names are for the log. Refuses (null, with an error) a face that is
+    // not a scalable font, a damaged glyph, and a glyph or glyph set larger than the atlas.
+    static std::unique_ptr<Font> FromMemory(std::vector<unsigned char> regular,
+                                            std::vector<unsigned char> bold, const std::string& regularName,
+                                            const std::string& boldName);
     // DejaVu Sans and DejaVu Sans Bold as Debian's fonts-dejavu-core installs them, loaded on first use;
     // null when they are not installed.
     static const Font* Default();
@@ -47,11 +52,13 @@ class Font {
 
   private:
     struct Face;
+    struct Library;
     Font();
     static std::uint64_t Key(char32_t codepoint, bool bold) {
         return (std::uint64_t{bold} << 32) | codepoint;
     }
 
+    std::unique_ptr<Library> library_;  // declared first: the faces go before the library that made them
     std::unique_ptr<Face> faces_[2];
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     const Glyph* fallback_[2] = {nullptr, nullptr};

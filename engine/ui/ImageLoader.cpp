@@ -1,5 +1,6 @@
 #include "engine/ui/ImageLoader.h"
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -22,16 +23,42 @@ std::unique_ptr<UiTexture> ImageLoader::LoadFile(const std::string& path) {
     return LoadMemory(bytes.data(), bytes.size(), path);
 }
 
+namespace {
+
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::size_t kPngHeaderEnd = 33;  // the signature and the IHDR chunk, which must come first
+
+std::uint32_t BigEndian(const unsigned char* at) {
+    return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
+}
+
+}  // namespace
+
 std::unique_ptr<UiTexture> ImageLoader::LoadMemory(const unsigned char* data, std::size_t size,
                                                    const std::string& name) {
-    int w = 0, h = 0, channels = 0;
-    if (size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
-        Log::Error("ImageLoader: '{0}' is empty or too large", name);
+    // The image library knows many formats; only PNG is taken, and its size is judged from the header
+    // before anything is decoded or allocated.
+    if (size < kPngHeaderEnd || size > static_cast<std::size_t>(INT32_MAX) ||
+        std::memcmp(data, kPngSignature, sizeof kPngSignature) != 0 ||
+        std::memcmp(data + 12, "IHDR", 4) != 0) {
+        Log::Error("ImageLoader: '{0}' is not a PNG file", name);
         return nullptr;
     }
+    const std::uint32_t width = BigEndian(data + 16), height = BigEndian(data + 20);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) {
+        Log::Error("ImageLoader: '{0}' is {1} × {2} pixels; an image must be 1 to {3} pixels on each side",
+                   name, width, height, kMaxSide);
+        return nullptr;
+    }
+    int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
     if (!pixels) {
         Log::Error("ImageLoader: cannot decode '{0}': {1}", name, std::string(stbi_failure_reason()));
+        return nullptr;
+    }
+    if (static_cast<std::uint32_t>(w) != width || static_cast<std::uint32_t>(h) != height) {
+        stbi_image_free(pixels);
+        Log::Error("ImageLoader: cannot decode '{0}': its pixels do not match its header", name);
         return nullptr;
     }
     auto texture = std::make_unique<UiTexture>(w, h, UiTexture::Format::Rgba8);

@@ -1,6 +1,8 @@
 #pragma once
-// ImageLoader: PNG (and the other formats stb_image reads) into a UiTexture, and a sprite covering it.
+// ImageLoader: PNG files into a UiTexture, and a sprite covering it. Other formats, images without pixels and
+// images larger than kMaxSide on a side are refused before they are decoded.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,8 @@ namespace engine {
 
 class ImageLoader {
   public:
+    static constexpr std::uint32_t kMaxSide = 8192;
+
     // Null (with an error in the log naming the file and the reason) when the file cannot be read or decoded.
     static std::unique_ptr<UiTexture> LoadFile(const std::string& path);
     static std::unique_ptr<UiTexture> LoadMemory(const unsigned char* data, std::size_t size,

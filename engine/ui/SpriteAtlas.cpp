@@ -1,16 +1,25 @@
 #include "engine/ui/SpriteAtlas.h"
 
-#include <cairo.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupTimeline.h"
 #include "engine/ui/VectorSprites.h"
 
+#if ZEDAVAVO_UI_CAIRO
+#include <cairo.h>
+#endif
+
 namespace engine {
 
+#if ZEDAVAVO_UI_CAIRO
 namespace {
 constexpr int kPadding = 2;  // transparent pixels between sprites, so that filtering never bleeds
 }  // namespace
@@ -92,12 +101,113 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::vector<VectorSprite>&
     return atlas;
 }
 
+#endif
+
 const SpriteAtlas& SpriteAtlas::Default() {
     static const std::unique_ptr<SpriteAtlas> atlas = [] {
         const StartupTimeline::Span span("vector sprites");
+#if ZEDAVAVO_UI_CAIRO
         return BuildVectorSprites();
+#else
+        return LoadBaked("ui");
+#endif
     }();
     return *atlas;
+}
+
+#if !ZEDAVAVO_UI_CAIRO
+std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadBaked(const std::string& stem) {
+    const std::string dir = ZEDAVAVO_BAKED_SPRITE_DIR;
+    std::string error;
+    auto atlas = Load(dir + "/" + stem + ".png", dir + "/" + stem + ".json", error);
+    if (!atlas) {
+        Log::Error("SpriteAtlas: {0}", error);
+        atlas = std::unique_ptr<SpriteAtlas>(new SpriteAtlas());
+        atlas->texture_ = std::make_unique<UiTexture>(1, 1, UiTexture::Format::Rgba8);
+    }
+    return atlas;
+}
+#endif
+
+bool SpriteAtlas::Save(const std::string& pngPath, const std::string& jsonPath, std::string& error) const {
+    const UiTexture& t = *texture_;
+    if (stbi_write_png(pngPath.c_str(), t.width(), t.height(), 4, t.pixels().data(), t.width() * 4) == 0) {
+        error = "cannot write '" + pngPath + "'";
+        return false;
+    }
+    nlohmann::json sprites = nlohmann::json::array();
+    for (const Sprite& s : sprites_) {
+        sprites.push_back({{"name", s.name},
+                           {"uv", {s.uv.x, s.uv.y, s.uv.width, s.uv.height}},
+                           {"size", {s.size.x, s.size.y}},
+                           {"border", {s.border.x, s.border.y, s.border.z, s.border.w}}});
+    }
+    const nlohmann::json doc = {{"width", t.width()}, {"height", t.height()}, {"sprites", sprites}};
+    std::ofstream out(jsonPath, std::ios::binary | std::ios::trunc);
+    out << doc.dump(1) << '\n';
+    if (!out.flush()) {
+        error = "cannot write '" + jsonPath + "'";
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& pngPath, const std::string& jsonPath,
+                                               std::string& error) {
+    std::ifstream in(jsonPath, std::ios::binary);
+    if (!in) {
+        error = "cannot read '" + jsonPath + "'";
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
+        error = "'" + jsonPath + "' is not an atlas description";
+        return nullptr;
+    }
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(pngPath.c_str(), &w, &h, &channels, 4);
+    if (!pixels) {
+        error = "cannot decode '" + pngPath + "': " + stbi_failure_reason();
+        return nullptr;
+    }
+    auto atlas = std::unique_ptr<SpriteAtlas>(new SpriteAtlas());
+    atlas->texture_ = std::make_unique<UiTexture>(w, h, UiTexture::Format::Rgba8);
+    std::memcpy(atlas->texture_->pixels().data(), pixels, static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    const auto numbers = [](const nlohmann::json& j, std::size_t n, float* out) {
+        if (!j.is_array() || j.size() != n) return false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!j[i].is_number()) return false;
+            out[i] = j[i].get<float>();
+        }
+        return true;
+    };
+    for (const nlohmann::json& entry : doc["sprites"]) {
+        Sprite sprite;
+        float uv[4], size[2], border[4];
+        const bool ok = entry.is_object() && entry.contains("name") && entry["name"].is_string() &&
+                        entry.contains("uv") && numbers(entry["uv"], 4, uv) && entry.contains("size") &&
+                        numbers(entry["size"], 2, size) && entry.contains("border") &&
+                        numbers(entry["border"], 4, border);
+        if (!ok) {
+            error = "'" + jsonPath + "' has a sprite without a name, uv, size and border";
+            return nullptr;
+        }
+        sprite.name = entry["name"].get<std::string>();
+        if (uv[0] < 0 || uv[1] < 0 || uv[2] < 0 || uv[3] < 0 || uv[0] + uv[2] > 1.0001f ||
+            uv[1] + uv[3] > 1.0001f) {
+            error = "'" + jsonPath + "': sprite '" + sprite.name + "' lies outside the texture";
+            return nullptr;
+        }
+        sprite.texture = atlas->texture_.get();
+        sprite.uv = {uv[0], uv[1], uv[2], uv[3]};
+        sprite.size = {size[0], size[1]};
+        sprite.border = {border[0], border[1], border[2], border[3]};
+        atlas->sprites_.push_back(sprite);
+    }
+    return atlas;
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view name) const {

@@ -77,21 +77,24 @@ void SoundManager::PlaySoundContinuous(SoundType _soundType, std::function<bool(
 engine::Task SoundManager::SuperviseContinuous(SoundType _soundType, std::function<bool()> _factor) {
     // The manager may be destroyed while this waits: it is then cancelled, read through a handle.
     const engine::Ref<SoundManager> self(*this);
+    engine::Ref<AudioSourceObject> source;
+    std::uint64_t use = 0;
+    // Still ours: taken by our PlaySound, and not freed by a stop channel nor taken by another sound since.
+    const auto ours = [&source, &use] { return source && source->IsBusy && source->UseCount() == use; };
     try {
         if (CheckSource(_soundType)) co_return;
         if (!IsSwitchOn(_soundType)) co_return;
-        const engine::Ref<AudioSourceObject> source(GetFreeAudioSource());
+        source = engine::Ref<AudioSourceObject>(GetFreeAudioSource());
         source->PlaySound(GetConcreteSound(_soundType), true);
-        const std::uint64_t use = source->UseCount();
+        use = source->UseCount();
         const auto cancelled = [&self] { return !self || self->IsCancelled(); };
-        // Still ours: taken by our PlaySound, and not freed by a stop channel nor taken by another sound
-        // since.
-        const auto ours = [&source, use] { return source && source->IsBusy && source->UseCount() == use; };
         while (!cancelled() && ours() && _factor() && IsSwitchOn(_soundType))
             co_await engine::DelayMs(self->dellayToCheskSoundMs);
         if (!cancelled() && ours()) source->StopSound();
     } catch (...) {
         LogProblem(std::current_exception());
+        // Nothing supervises the loop any more (a condition that threw, say): it stops and frees its source.
+        if (ours()) source->StopSound();
     }
 }
 

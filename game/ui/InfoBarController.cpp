@@ -121,8 +121,8 @@ void InfoBarController::Hide() {
 }
 
 void InfoBarController::SetCurrencyCounter() {
-    const std::string& pattern = gameStorageSO ? gameStorageSO->GameBaseParameters().FormatingMoneyString()
-                                               : GameBaseParameters().FormatingMoneyString();
+    const std::string pattern = gameStorageSO ? gameStorageSO->GameBaseParameters().FormatingMoneyString()
+                                              : GameBaseParameters().FormatingMoneyString();
     currencySoft->SetText(
         engine::NumberFormat::Format(playerStorageSO->ConcretePlayer().PlayerCoins(), pattern));
 }

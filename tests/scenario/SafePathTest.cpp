@@ -34,6 +34,7 @@ TEST(BoxTest, OverlapIsDecidedOnTheBoxesOwnAxesNotOnTheirBounds) {
         {"0.9 apart", {{0.9f, 0, 0}}, 0.0f, true},
         {"1.1 apart", {{1.1f, 0, 0}}, 0.0f, false},
         {"1.1 apart, 0.2 of room kept", {{1.1f, 0, 0}}, 0.2f, true},
+        {"1.1 apart, 0.05 of room kept", {{1.1f, 0, 0}}, 0.05f, false},
         // Turned 45 degrees and off along the diagonal: the bounds overlap, the boxes do not.
         {"turned, off the diagonal", {{1.1f, 1.1f, 0}, AboutZ(45)}, 0.0f, false},
         {"turned, nearer", {{0.8f, 0.8f, 0}, AboutZ(45)}, 0.0f, true},
@@ -43,6 +44,14 @@ TEST(BoxTest, OverlapIsDecidedOnTheBoxesOwnAxesNotOnTheirBounds) {
         EXPECT_EQ(sim::Overlap(unit, c.other, c.margin), c.overlap) << c.what;
         EXPECT_EQ(sim::Overlap(c.other, unit, c.margin), c.overlap) << c.what << ", the other way";
     }
+}
+
+TEST(BoxTest, TheGapIsTheDistanceAlongTheMostSeparatingAxisAndMinusTheOverlap) {
+    const sim::Box unit{};
+    EXPECT_NEAR(sim::Gap(unit, {{1.1f, 0, 0}}), 0.1f, 1e-5);
+    EXPECT_NEAR(sim::Gap(unit, {{0, -0.9f, 0.2f}}), -0.1f, 1e-5);
+    EXPECT_NEAR(sim::Gap(unit, {{1.1f, 1.1f, 0}, AboutZ(45)}),
+                1.1f * std::sqrt(2.0f) - 0.5f - 0.5f * std::sqrt(2.0f), 1e-4);
 }
 
 TEST(BoxTest, ATurnAboutTheAxisMovesAndTurnsTheBox) {
@@ -59,15 +68,20 @@ TEST(BoxTest, ATurnAboutTheAxisMovesAndTurnsTheBox) {
 class SafePathTest : public ::testing::Test {
   protected:
     SafePathTest() {
-        engine::GameObject& pivot = scene.CreateGameObject("Obstacle");
-        pivot.transform().SetPosition({0, 0, -50});
-        engine::GameObject& part = scene.CreateGameObject("Part0", &pivot.transform());
-        part.SetTag(std::string(game::Tags::Barrier));
-        part.AddComponent<engine::BoxCollider>().SetSize({0.5f, 11.8f, 0.5f});
-        bar = &pivot.transform();
+        bar = &AddBar(-50, 0);
         rider.position = {0, 0, 0};
         rider.trigger = {{0, -5, 0}, engine::kIdentityRotation, {0.5f, 1.0f, 0.5f}};
         rider.unitsPerFrame = 0.5f;
+    }
+
+    engine::Transform& AddBar(float z, float angle) {
+        engine::GameObject& pivot = scene.CreateGameObject("Obstacle");
+        pivot.transform().SetPosition({0, 0, z});
+        pivot.transform().SetRotation(AboutZ(angle));
+        engine::GameObject& part = scene.CreateGameObject("Part0", &pivot.transform());
+        part.SetTag(std::string(game::Tags::Barrier));
+        part.AddComponent<engine::BoxCollider>().SetSize({0.5f, 11.8f, 0.5f});
+        return pivot.transform();
     }
 
     // Degrees between the board's direction from the axis at steering value `roll` and the bar's line when
@@ -125,6 +139,26 @@ TEST_F(SafePathTest, AnObstacleBehindTheRiderOrAHiddenOneIsNotAimedAt) {
     EXPECT_TRUE(path.SafeRoll(rider, 0, 10)) << "still crossing it";
     bar->gameObject().SetActive(false);
     EXPECT_FALSE(path.SafeRoll(rider, 0, 10)) << "hidden";
+}
+
+TEST_F(SafePathTest, OfTwoGapsAboutAsNearTheOneThatAlsoPassesTheObstacleRightBehindIsTaken) {
+    // The standing bar leaves gaps on both sides of a rider at 5 degrees; 3 units behind it, too near to
+    // roll between the two, a second bar closes the nearer one.
+    AddBar(-53, -30);
+    path.Read(scene);
+    const auto aim = path.SafeRoll(rider, 5, 10);
+    ASSERT_TRUE(aim);
+    EXPECT_GE(OffTheBar(aim->roll, 0), 15) << "aim " << aim->roll;
+    EXPECT_GE(OffTheBar(aim->roll, -30), 15) << "aim " << aim->roll;
+}
+
+TEST_F(SafePathTest, TheGapOfTheAimBeforeStaysChosenWhileItIsFree) {
+    path.Read(scene);
+    for (float held : {-40.0f, 40.0f}) {
+        const auto aim = path.SafeRoll(rider, 0, 10, held);
+        ASSERT_TRUE(aim);
+        EXPECT_GT(aim->roll * held, 0) << "held " << held << ", aim " << aim->roll;
+    }
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ void Bot::Think(std::int64_t frame, const engine::Scene& scene, const game::Depe
     if (run.InGame && !inRun_) {
         path_.Read(scene);
         planned_.clear();
+        heldAim_.reset();
     }
     inRun_ = run.InGame;
     if (inRun_) path_.Watch();
@@ -111,10 +112,11 @@ void Bot::Steer(std::int64_t frame, const game::PlayerController& rider, TouchFe
     const float degreesPerTouchUnit =
         static_cast<float>(pixelsPerTouchUnit) * rider.currentHorizontalSensetivity;
     const float horizontal = rider.Horizontal();
-    auto aim =
-        path_.SafeRoll(view, horizontal, static_cast<float>(handSpeed) * std::abs(degreesPerTouchUnit));
+    auto aim = path_.SafeRoll(view, horizontal, static_cast<float>(handSpeed) * std::abs(degreesPerTouchUnit),
+                              heldAim_);
     const double noticeFrames = (kNoticeSeconds - noise_ * kNoisyNoticeSeconds) * kFrameRate;
     if (aim && (view.position.z - aim->depth) / view.unitsPerFrame > noticeFrames) aim.reset();
+    heldAim_ = aim ? std::optional<float>(aim->roll) : std::nullopt;
     if (aim && aim->depth != aimedDepth_) {
         aimedDepth_ = aim->depth;
         aimError_ = static_cast<float>(noise_ * kNoisyRollDegrees * (Uniform() * 2.0 - 1.0));

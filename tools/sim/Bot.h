@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 
 #include "engine/core/Scene.h"
@@ -50,7 +51,8 @@ class Bot {
     // Steering.
     bool inRun_ = false;
     SafePath path_;
-    std::deque<float> planned_;  // the steering values decided, oldest first, until the late hand acts
+    std::deque<float> planned_;     // the steering values decided, oldest first, until the late hand acts
+    std::optional<float> heldAim_;  // the aim of the frame before
     float aimError_ = 0.0f;
     float aimedDepth_ = 0.0f;
     bool fingerDown_ = false;

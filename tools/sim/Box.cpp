@@ -1,6 +1,8 @@
 #include "tools/sim/Box.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/Euler.h"
 
@@ -22,6 +24,27 @@ float Reach(const Box& box, const Axes& axes, const engine::Vector3& axis) {
     return box.half.x * std::abs(glm::dot(axes.v[0], axis)) +
            box.half.y * std::abs(glm::dot(axes.v[1], axis)) +
            box.half.z * std::abs(glm::dot(axes.v[2], axis));
+}
+
+// Calls `visit` with the gap between the boxes along each separating axis (the faces' normals, then the
+// cross products of the edges) until it returns false.
+template <typename Visit>
+void EachAxisGap(const Box& a, const Box& b, Visit visit) {
+    const Axes axesA = AxesOf(a), axesB = AxesOf(b);
+    const engine::Vector3 between = b.center - a.center;
+    const auto along = [&](engine::Vector3 axis) {
+        const float length = glm::length(axis);
+        if (length < 1e-5f) return true;  // parallel edges: the face axes decide
+        axis /= length;
+        return visit(std::abs(glm::dot(between, axis)) - Reach(a, axesA, axis) - Reach(b, axesB, axis));
+    };
+    for (const engine::Vector3& axis : axesA.v)
+        if (!along(axis)) return;
+    for (const engine::Vector3& axis : axesB.v)
+        if (!along(axis)) return;
+    for (const engine::Vector3& x : axesA.v)
+        for (const engine::Vector3& y : axesB.v)
+            if (!along(glm::cross(x, y))) return;
 }
 
 }  // namespace
@@ -61,23 +84,24 @@ Box TurnAboutAxis(const Box& box, float axisX, float axisY, float degrees) {
     return {axis + turn * (box.center - axis), turn * box.rotation, box.half};
 }
 
+float Gap(const Box& a, const Box& b) {
+    float gap = -std::numeric_limits<float>::infinity();
+    EachAxisGap(a, b, [&](float along) {
+        gap = std::max(gap, along);
+        return true;
+    });
+    return gap;
+}
+
 bool Overlap(const Box& a, const Box& b, float margin) {
-    const Axes axesA = AxesOf(a), axesB = AxesOf(b);
-    const engine::Vector3 between = b.center - a.center;
-    const auto separated = [&](engine::Vector3 axis) {
-        const float length = glm::length(axis);
-        if (length < 1e-5f) return false;  // parallel edges: the face axes decide
-        axis /= length;
-        return std::abs(glm::dot(between, axis)) > Reach(a, axesA, axis) + Reach(b, axesB, axis) + margin;
-    };
-    for (const engine::Vector3& axis : axesA.v)
-        if (separated(axis)) return false;
-    for (const engine::Vector3& axis : axesB.v)
-        if (separated(axis)) return false;
-    for (const engine::Vector3& x : axesA.v)
-        for (const engine::Vector3& y : axesB.v)
-            if (separated(glm::cross(x, y))) return false;
-    return true;
+    // Boxes farther apart than their corners reach never meet: most of the bot's questions end here.
+    if (glm::length(b.center - a.center) > glm::length(a.half) + glm::length(b.half) + margin) return false;
+    bool separated = false;
+    EachAxisGap(a, b, [&](float along) {
+        separated = along > margin;
+        return !separated;
+    });
+    return !separated;
 }
 
 }  // namespace sim

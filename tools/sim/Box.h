@@ -1,6 +1,6 @@
 #pragma once
 // Boxes in the world for the bot's look ahead: a collider's shape as a box around it, boxes turned about the
-// tube's axis, and whether two boxes overlap (separating axes).
+// tube's axis, and how far apart two boxes are (separating axes).
 
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
@@ -26,7 +26,12 @@ Box TurnAboutAxis(const Box& box, float axisX, float axisY, float degrees);
 // Half the box's extent along a unit `axis`.
 float HalfExtentAlong(const Box& box, const engine::Vector3& axis);
 
-// Whether the boxes overlap, or come within `margin` of each other along every separating axis.
+// How far apart the boxes are along the axis that separates them most (their faces' normals and the
+// cross products of their edges): a lower bound of their distance when positive, and minus the least depth
+// by which they overlap when they do.
+float Gap(const Box& a, const Box& b);
+
+// Whether the boxes overlap, or come within `margin` of each other.
 bool Overlap(const Box& a, const Box& b, float margin = 0.0f);
 
 }  // namespace sim

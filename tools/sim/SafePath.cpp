@@ -1,6 +1,7 @@
 #include "tools/sim/SafePath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -12,9 +13,6 @@ namespace sim {
 
 namespace {
 
-// The rolls tried around the tube, this many degrees apart.
-constexpr int kStepDegrees = 3;
-constexpr int kSteps = 360 / kStepDegrees;
 // How far inside a free gap the bot aims, at most, so that a small miss stays free.
 constexpr float kInsetDegrees = 12.0f;
 // Frames the rider's roll takes to settle on a new steering value.
@@ -66,22 +64,37 @@ float SafePath::RatePerFrame(const Part& part) const {
     return watchedFrames_ > 0 ? part.turned / static_cast<float>(watchedFrames_) : 0.0f;
 }
 
-std::vector<const SafePath::Part*> SafePath::NextGate(const RiderView& rider) const {
-    const float riderBack = rider.position.z + HalfExtentAlong(rider.trigger, {0, 0, 1});
-    float nearest = -std::numeric_limits<float>::infinity();
+std::optional<float> SafePath::Clearance(const Box& trigger, float depth) const {
+    std::optional<float> least;
     for (const Part& part : parts_) {
         if (!part.collider || !part.collider->gameObject().activeInHierarchy()) continue;
         const Box box = WorldBox(*part.collider, part.local);
-        if (box.center.z - HalfExtentAlong(box, {0, 0, 1}) <= riderBack)
-            nearest = std::max(nearest, box.center.z);
+        if (std::abs(box.center.z - trigger.center.z) > depth) continue;
+        const float gap = Gap(trigger, box);
+        if (!least || gap < *least) least = gap;
     }
-    std::vector<const Part*> gate;
+    return least;
+}
+
+std::vector<SafePath::Gate> SafePath::Gates(const RiderView& rider, std::size_t count) const {
+    const float riderBack = rider.position.z + HalfExtentAlong(rider.trigger, {0, 0, 1});
+    std::vector<std::pair<float, const Part*>> ahead;  // by depth, nearest first
     for (const Part& part : parts_) {
         if (!part.collider || !part.collider->gameObject().activeInHierarchy()) continue;
-        const float z = part.collider->transform().position().z;
-        if (z <= nearest + 0.01f && z >= nearest - kGateDepth) gate.push_back(&part);
+        const Box box = WorldBox(*part.collider, part.local);
+        const float halfDepth = HalfExtentAlong(box, {0, 0, 1});
+        if (box.center.z - halfDepth <= riderBack) ahead.emplace_back(box.center.z, &part);
     }
-    return gate;
+    std::sort(ahead.begin(), ahead.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Gate> gates;
+    for (const auto& [z, part] : ahead) {
+        if (gates.empty() || z < gates.back().depth - kGateDepth) {
+            if (gates.size() == count) break;
+            gates.push_back({{}, z});
+        }
+        gates.back().parts.push_back(part);
+    }
+    return gates;
 }
 
 int SafePath::Hits(const RiderView& rider, const std::vector<const Part*>& gate, float roll,
@@ -109,35 +122,19 @@ int SafePath::Hits(const RiderView& rider, const std::vector<const Part*>& gate,
     return hits;
 }
 
-std::optional<SafePath::Aim> SafePath::SafeRoll(const RiderView& rider, float horizontal,
-                                                float degreesPerFrame) const {
-    if (rider.unitsPerFrame <= 0.0f) return std::nullopt;
-    const std::vector<const Part*> gate = NextGate(rider);
-    if (gate.empty()) return std::nullopt;
-    const float depth = gate.front()->collider->transform().position().z;
-    const float framesToGate = (rider.position.z - depth) / rider.unitsPerFrame;
-
-    // Offsets from the current steering value, -180 to 177 degrees; the room kept shrinks when no gap
-    // has all of it.
-    int hits[kSteps];
-    int fewest = std::numeric_limits<int>::max();
-    for (float margin : {kClearance, kClearance / 3.0f, 0.0f}) {
-        fewest = std::numeric_limits<int>::max();
-        for (int k = 0; k < kSteps; ++k) {
-            hits[k] = Hits(rider, gate, horizontal + static_cast<float>(k * kStepDegrees - 180), margin);
-            fewest = std::min(fewest, hits[k]);
-        }
-        if (fewest == 0) break;
-    }
-    // The runs of offsets with the fewest hits (none, when a gap is free), around the circle.
+// The offset to aim at among the offsets marked good: the point nearest to the current value of a run of
+// good offsets, kept inside the run; the run holding `held` (the offset of the aim before) when it can be
+// reached in time; a run that cannot be reached in `framesToGate` only when none can.
+float SafePath::Choose(const bool (&good)[kSteps], float framesToGate, float degreesPerFrame,
+                       std::optional<float> held) {
     int start = 0;
-    while (start < kSteps && hits[start] == fewest) ++start;
-    if (start == kSteps) return Aim{horizontal, depth};  // the same at every roll
+    while (start < kSteps && good[start]) ++start;
+    if (start == kSteps) return 0.0f;  // good everywhere: stay
     float best = 0.0f, bestCost = std::numeric_limits<float>::infinity();
     for (int k = start + 1; k <= start + kSteps; ++k) {
-        if (hits[k % kSteps] != fewest) continue;
+        if (!good[k % kSteps]) continue;
         const int first = k;
-        while (hits[(k + 1) % kSteps] == fewest) ++k;
+        while (good[(k + 1) % kSteps]) ++k;
         const float low = static_cast<float>(first * kStepDegrees - 180);
         const float high = static_cast<float>(k * kStepDegrees - 180);
         const float inset = std::min((high - low) * 0.5f, kInsetDegrees);
@@ -145,14 +142,69 @@ std::optional<SafePath::Aim> SafePath::SafeRoll(const RiderView& rider, float ho
         for (float shift : {-360.0f, 0.0f, 360.0f}) {
             const float aim = std::clamp(0.0f, low + shift + inset, high + shift - inset);
             const bool reachable = std::abs(aim) / degreesPerFrame + kSettleFrames <= framesToGate;
-            const float cost = std::abs(aim) + (reachable ? 0.0f : 1000.0f);
+            // The run that holds the aim of the frame before stays chosen, so that the aim does not flip
+            // between two runs about as near.
+            const bool holds = held && *held >= low + shift && *held <= high + shift;
+            const float cost = std::abs(aim) + (reachable ? 0.0f : 1000.0f) - (holds ? 360.0f : 0.0f);
             if (cost < bestCost) {
                 bestCost = cost;
                 best = aim;
             }
         }
     }
-    return Aim{horizontal + best, depth};
+    return best;
+}
+
+std::optional<SafePath::Aim> SafePath::SafeRoll(const RiderView& rider, float horizontal,
+                                                float degreesPerFrame, std::optional<float> held) const {
+    if (rider.unitsPerFrame <= 0.0f) return std::nullopt;
+    const std::vector<Gate> gates = Gates(rider, kLookAhead);
+    if (gates.empty()) return std::nullopt;
+    const auto framesTo = [&](const Gate& gate) {
+        return (rider.position.z - gate.depth) / rider.unitsPerFrame;
+    };
+    // Frames the rider's trigger takes to cross a gate, during which its roll must hold.
+    const float crossing = 2.0f * (HalfExtentAlong(rider.trigger, {0, 0, 1}) + 0.5f) / rider.unitsPerFrame;
+
+    // good[i][k]: from offset k at gate i (k × step − 180 degrees from the current steering value) the rider
+    // passes gate i and every gate after it, moving its roll in time between them. The room kept around the
+    // rider shrinks when no such line has all of it.
+    const std::size_t n = gates.size();
+    std::vector<std::array<bool, kSteps>> good(n);
+    bool found = false;
+    for (float margin : {kClearance, kClearance / 3.0f, 0.0f}) {
+        for (std::size_t i = n; i-- > 0;) {
+            const float between =
+                i + 1 < n ? framesTo(gates[i + 1]) - framesTo(gates[i]) - crossing - kSettleFrames : 0.0f;
+            const int reach =
+                i + 1 < n ? static_cast<int>(std::max(0.0f, between) * degreesPerFrame / kStepDegrees) : 0;
+            for (int k = 0; k < kSteps; ++k) {
+                good[i][k] = Hits(rider, gates[i].parts,
+                                  horizontal + static_cast<float>(k * kStepDegrees - 180), margin) == 0;
+                if (!good[i][k] || i + 1 == n) continue;
+                bool onward = reach * 2 + 1 >= kSteps;
+                for (int d = -reach; d <= reach && !onward; ++d)
+                    onward = good[i + 1][((k + d) % kSteps + kSteps) % kSteps];
+                good[i][k] = onward;
+            }
+        }
+        found = std::find(good[0].begin(), good[0].end(), true) != good[0].end();
+        if (found) break;
+    }
+    bool choice[kSteps];
+    if (found) {
+        std::copy(good[0].begin(), good[0].end(), choice);
+    } else {
+        // No line passes: the rolls with the fewest parts in the way at the next gate.
+        int hits[kSteps];
+        for (int k = 0; k < kSteps; ++k)
+            hits[k] =
+                Hits(rider, gates[0].parts, horizontal + static_cast<float>(k * kStepDegrees - 180), 0.0f);
+        const int fewest = *std::min_element(hits, hits + kSteps);
+        for (int k = 0; k < kSteps; ++k) choice[k] = hits[k] == fewest;
+    }
+    const std::optional<float> heldOffset = held ? std::optional<float>(*held - horizontal) : std::nullopt;
+    return Aim{horizontal + Choose(choice, framesTo(gates[0]), degreesPerFrame, heldOffset), gates[0].depth};
 }
 
 }  // namespace sim

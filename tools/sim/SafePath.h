@@ -34,19 +34,30 @@ class SafePath {
     // Notes how far every part turned since the last frame.
     void Watch();
 
-    // The steering value nearest to `horizontal` (in degrees, unbounded, as the rider keeps it) at the centre
-    // of a free gap of the next obstacle ahead, reachable in time when the steering value can change by at
-    // most `degreesPerFrame` a frame; none when no obstacle is ahead. When no gap is free, the widest
-    // near-miss: the roll with the fewest parts in the way.
+    // The steering value nearest to `horizontal` (in degrees, unbounded, as the rider keeps it), inside a
+    // free gap of the next obstacle ahead from which the rider can also pass the two after it, when the
+    // steering value changes by at most `degreesPerFrame` a frame; none when no obstacle is ahead. When no
+    // such line exists, the roll with the fewest parts in the way of the next obstacle.
     struct Aim {
         float roll;   // the steering value to reach
         float depth;  // z of the obstacle it passes
     };
-    std::optional<Aim> SafeRoll(const RiderView& rider, float horizontal, float degreesPerFrame) const;
+    std::optional<Aim> SafeRoll(const RiderView& rider, float horizontal, float degreesPerFrame,
+                                std::optional<float> held = std::nullopt) const;
+
+    // The least gap (see Gap in Box.h) between `trigger`, the rider's trigger box in the world, and the parts
+    // now within `depth` of it along the tube; none when no part is that near.
+    std::optional<float> Clearance(const Box& trigger, float depth = 4.0f) const;
 
     std::size_t partCount() const { return parts_.size(); }
 
   private:
+    // The rolls tried around the tube, this many degrees apart.
+    static constexpr int kStepDegrees = 3;
+    static constexpr int kSteps = 360 / kStepDegrees;
+    // How many obstacles ahead a line is planned through.
+    static constexpr std::size_t kLookAhead = 3;
+
     struct Part {
         engine::Ref<engine::Collider> collider;
         Box local;
@@ -54,9 +65,17 @@ class SafePath {
         float turned = 0;  // degrees about z since Read, unwrapped
         float axisX = 0, axisY = 0;
     };
+    // The parts of one obstacle, or of obstacles at nearly the same depth.
+    struct Gate {
+        std::vector<const Part*> parts;
+        float depth;  // z of the nearest part
+    };
     // Parts whose boxes come within `margin` of the rider at steering value `roll` when it reaches them.
     int Hits(const RiderView& rider, const std::vector<const Part*>& gate, float roll, float margin) const;
-    std::vector<const Part*> NextGate(const RiderView& rider) const;
+    // The next `count` gates ahead of the rider, nearest first.
+    std::vector<Gate> Gates(const RiderView& rider, std::size_t count) const;
+    static float Choose(const bool (&good)[kSteps], float framesToGate, float degreesPerFrame,
+                        std::optional<float> held);
     float RatePerFrame(const Part& part) const;
 
     std::vector<Part> parts_;

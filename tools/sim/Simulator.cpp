@@ -22,11 +22,13 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStorage.h"
+#include "game/gameplay/PlayerController.h"
 #include "game/profile/PlayerStorage.h"
 #include "game/ui/UIController.h"
 #include "tools/sim/Bot.h"
 #include "tools/sim/ChannelTrace.h"
 #include "tools/sim/InputFile.h"
+#include "tools/sim/SafePath.h"
 #include "tools/sim/ScenePath.h"
 #include "tools/sim/StateHash.h"
 #include "tools/sim/TouchFeed.h"
@@ -51,25 +53,45 @@ Outcome Failure(int exitCode, std::string message) {
     return outcome;
 }
 
-// The runs as the game flow's channels report them; the seconds come from the level-finish events.
+// The runs as the game flow's channels report them; the seconds come from the level-finish events. While a
+// run moves, the rider's closest approach to the level's obstacles is measured.
 struct RunLog {
     game::PlayerStorage* storage = nullptr;
     game::DependencyContainer* run = nullptr;
+    const engine::Scene* scene = nullptr;
+    int coinReward = 1;
     std::vector<RunRecord> runs;
     int finishes = 0;
     std::optional<game::LevelResult> lastFinish;
+    SafePath obstacles;
 
     void OnStart() {
         const game::Player& player = storage->ConcretePlayer();
-        runs.push_back(
-            {std::string(ToString(player.PlayerWorld())), player.PlayerCurrentMission(), "", 0, 0});
+        RunRecord record;
+        record.world = std::string(ToString(player.PlayerWorld()));
+        record.mission = player.PlayerCurrentMission();
+        runs.push_back(std::move(record));
+        obstacles.Read(*scene);
     }
     void OnFinish(game::LevelResult result) {
         if (runs.empty() || !runs.back().result.empty()) runs.push_back({});  // a finish without a start
         runs.back().result = std::string(ToString(result));
         runs.back().coins = run->RewardedCoins;
+        runs.back().coinsTaken = run->RewardedCoins / std::max(1, coinReward);
         ++finishes;
         lastFinish = result;
+    }
+    // After each frame.
+    void Watch() {
+        const game::PlayerController* rider = run->PlayerController.get();
+        if (runs.empty() || !runs.back().result.empty() || !rider || !rider->isMove) return;
+        const auto* trigger = rider->GetComponent<engine::Collider>();
+        if (!trigger) return;
+        const engine::Transform& root = rider->transform();
+        const std::optional<float> gap = obstacles.Clearance(
+            Place(LocalBox(*trigger), root.position(), root.rotation(), root.lossyScale()));
+        std::optional<double>& closest = runs.back().closest;
+        if (gap && (!closest || *gap < *closest)) closest = *gap;
     }
 };
 
@@ -183,6 +205,8 @@ std::string Outcome::SummaryJson() const {
         entry["result"] = run.result;
         entry["seconds"] = run.seconds;
         entry["coins"] = run.coins;
+        entry["coinsTaken"] = run.coinsTaken;
+        entry["closest"] = run.closest ? Trace::Json(*run.closest) : Trace::Json(nullptr);
         summary["runs"].push_back(std::move(entry));
     }
     summary["profile"] = profile;
@@ -256,6 +280,8 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
     std::unique_ptr<content::GameScene>& game = started.game;
     log.storage = game->assets().playerStorage;
     log.run = game->assets().dependencyContainer;
+    log.scene = &platform.scene();
+    log.coinReward = game->assets().gameStorage->GameBaseParameters().CoinReward();
 
     if (options_.levelWorld) {
         game::World world = game::World::First;
@@ -274,14 +300,17 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
     StateHash hash;
     std::vector<bool> taken(options_.screenshots.size(), false);
     std::size_t nextStep = 0;
-    std::optional<std::pair<double, double>> pressRelease;  // the up of a script's press, in the next frame
+    // The up of a script's press, in the next frame. A flag beside the position rather than an optional:
+    // GCC 12's release build takes the optional's contents for uninitialised where it is read.
+    bool pressReleasePending = false;
+    std::pair<double, double> pressRelease;
     const std::int64_t frames = std::max<std::int64_t>(1, std::llround(options_.seconds * kFrameRate));
     std::int64_t frame = 0;
     while (frame < frames) {
         trace.SetFrame(frame);
-        if (pressRelease) {
-            feed.Touch(frame, Kind::Up, pressRelease->first, pressRelease->second);
-            pressRelease.reset();
+        if (pressReleasePending) {
+            feed.Touch(frame, Kind::Up, pressRelease.first, pressRelease.second);
+            pressReleasePending = false;
         }
         for (; nextStep < steps.size() && steps[nextStep].frame <= frame; ++nextStep) {
             const InputStep& step = steps[nextStep];
@@ -301,11 +330,13 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
             const double x = feed.TouchX(centre->x), y = feed.TouchY(centre->y);
             feed.Touch(frame, Kind::Down, x, y);
             pressRelease = {x, y};
+            pressReleasePending = true;
         }
         if (options_.bot) bot.Think(frame, platform.scene(), *game->assets().dependencyContainer, feed);
 
         const int finishesBefore = log.finishes;
         platform.RunFrame(kFrameSeconds);
+        log.Watch();
         hash.AddFrame(frame, platform.scene(), *game->assets().dependencyContainer,
                       game->assets().playerStorage->ConcretePlayer());
         for (std::size_t i = 0; i < options_.screenshots.size(); ++i) {

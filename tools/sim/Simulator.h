@@ -20,7 +20,11 @@ struct RunRecord {
     int mission = 0;
     std::string result;  // empty while the run goes on
     int seconds = 0;     // as the level-finish analytics event reports it
-    int coins = 0;
+    int coins = 0;       // the run's reward (RewardedCoins)
+    int coinsTaken = 0;  // coins picked up
+    // The least gap, in units, between the rider's trigger and an obstacle part while the rider moved
+    // (negative: they overlapped); none when no part came near.
+    std::optional<double> closest;
 };
 
 struct Outcome {
@@ -30,7 +34,8 @@ struct Outcome {
     std::vector<RunRecord> runs;
     std::string profile;  // the profile's text as last saved
     std::string hash;
-    // {"frames", "seconds", "runs", "profile", "hash"}, one line.
+    // {"frames", "seconds", "runs", "profile", "hash"}, one line; each run {"world", "mission", "result",
+    // "seconds", "coins", "coinsTaken", "closest"}.
     std::string SummaryJson() const;
 };
 

@@ -48,6 +48,15 @@ bool MemoryOnlyDriver(bool visible) {
            std::strcmp(driver, "evdev") == 0;
 }
 
+// Mesa's software rasteriser (no GPU driver, a virtual display) starts a worker thread per core, and for
+// frames of the game's size their hand-offs cost more than they bring: the still menu took 1.2 cores with 16
+// workers and 0.8 with 4 (15 cores, Xvfb). A value the user set wins; GPU drivers never read it.
+void LimitSoftwareRasteriserThreads() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    ::setenv("LP_NUM_THREADS", "4", /*overwrite=*/0);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const SdlWindowOptions& options) {
@@ -58,6 +67,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const SdlWindowOptions& options) 
         return nullptr;
     }
     static const bool ready = [] {
+        LimitSoftwareRasteriserThreads();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
             Log::Error("SDL video: {0}", SDL_GetError());
             return false;

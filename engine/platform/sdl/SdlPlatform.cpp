@@ -95,7 +95,6 @@ int SdlPlatform::Run() {
         return 1;
     }
     StartupTimeline::Mark("scene");
-    bool firstPicture = true;
     FramePacer pacer(window_->refreshPeriod(), window_->vsync());
     double lastPump = clock_.Now();
     while (!Application::quitRequested()) {
@@ -107,12 +106,7 @@ int SdlPlatform::Run() {
             SDL_WaitEventTimeout(nullptr, 100);  // nothing to draw while hidden
             continue;
         }
-        loop_.RunFrameFromClock();
-        window_->Present();
-        if (firstPicture) {
-            firstPicture = false;
-            Log::Info("{0}", StartupTimeline::Finish("first frame"));
-        }
+        RunFrame();
         if (!options_.paceToRefresh) continue;
         const double now = clock_.Now();
         const double wake = pacer.FrameDone(now);
@@ -120,6 +114,15 @@ int SdlPlatform::Run() {
     }
     Application::NotifyQuit();
     return 0;
+}
+
+void SdlPlatform::RunFrame() {
+    loop_.RunFrameFromClock();
+    window_->Present();
+    if (!firstFrameShown_) {
+        firstFrameShown_ = true;
+        Log::Info("{0}", StartupTimeline::Finish("first frame"));
+    }
 }
 
 }  // namespace engine

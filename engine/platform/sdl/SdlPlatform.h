@@ -33,6 +33,9 @@ class SdlPlatform {
     bool Open();
     // Frames until a quit is requested; returns the process exit code.
     int Run();
+    // One frame of the scene, presented. For hosts that own the frame loop (the browser calls it once per
+    // animation frame after PumpEvents, and skips it while paused).
+    void RunFrame();
     // Handles every pending SDL event (input, lifecycle, resizes).
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
@@ -52,6 +55,7 @@ class SdlPlatform {
     std::unique_ptr<SdlGlWindow> window_;
     std::unique_ptr<Graphics> graphics_;
     SdlInputTranslator input_;
+    bool firstFrameShown_ = false;
     ScopedConnection inputPhase_;
     ScopedConnection renderPhase_;
 };

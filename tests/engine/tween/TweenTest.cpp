@@ -205,6 +205,33 @@ TEST_F(TweenTest, CompleteJumpsToTheEndOfTheLastLoop) {
     EXPECT_EQ(value, 2.0f);
 }
 
+TEST_F(TweenTest, CompleteFromItsOwnUpdateCompletesOnce) {
+    // A sequence item too: completing the sequence from an item's update.
+    float value = 0.0f, inner = 0.0f;
+    int completes = 0, kills = 0, sequenceCompletes = 0;
+    Tween self;
+    self = FloatTo(value, 5.0f, 1.0f)
+               .SetLoops(2, LoopType::Yoyo)
+               .OnUpdate([&] { self.Complete(); })
+               .OnComplete([&] { ++completes; })
+               .OnKill([&] { ++kills; });
+    engine::Sequence sequence;
+    sequence = Tweens::CreateSequence()
+                   .Append(FloatTo(inner, 1.0f, 1.0f).OnUpdate([&] { sequence.Complete(); }))
+                   .OnComplete([&] { ++sequenceCompletes; });
+    f.Run(1, 0.1f);
+    EXPECT_EQ(value, 0.0f);  // the end of the second (backward) pass
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(kills, 1);
+    EXPECT_FALSE(self.IsActive());
+    EXPECT_EQ(inner, 1.0f);
+    EXPECT_EQ(sequenceCompletes, 1);
+    EXPECT_FALSE(sequence.IsActive());
+    f.Run(2, 0.1f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(sequenceCompletes, 1);
+}
+
 TEST_F(TweenTest, KillingByTargetStopsOnlyThatTargetsStandaloneTweens) {
     engine::Transform& a = f.scene.CreateGameObject("a").transform();
     engine::Transform& b = f.scene.CreateGameObject("b").transform();

@@ -83,3 +83,43 @@ TEST(ImageLoader, ReadsPngFilesAndRefusesDamagedOnes) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "missing.png"));
     std::filesystem::remove_all(dir);
 }
+
+TEST(ImageLoader, RefusesOtherFormatsEmptyImagesAndHugeHeadersBeforeDecoding) {
+    // A PNG signature and IHDR chunk for the given size (CRC and pixel data left out: never reached).
+    const auto pngHeader = [](std::uint32_t width, std::uint32_t height) {
+        std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (std::uint32_t v : {width, height})
+            for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(v >> shift));
+        bytes += std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+        return bytes;
+    };
+    // A 39-byte uncompressed TGA claiming 61,456 × 4,328 pixels.
+    std::string tga(18, '\0');
+    tga[2] = 2;
+    tga[12] = static_cast<char>(0x10), tga[13] = static_cast<char>(0xF0);
+    tga[14] = static_cast<char>(0xE8), tga[15] = static_cast<char>(0x10);
+    tga[16] = 32;
+    tga += std::string(21, '\x7f');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"two bytes", "\xff\xd8", "is not a PNG file"},
+        {"a JPEG", std::string("\xff\xd8\xff\xe0\0\x10JFIF\0", 11) + std::string(40, '\0'),
+         "is not a PNG file"},
+        {"a TGA", tga, "is not a PNG file"},
+        {"no pixels", pngHeader(0, 16), "is 0 × 16 pixels"},
+        {"too wide", pngHeader(61456, 4328), "is 61456 × 4328 pixels"},
+        {"too tall", pngHeader(1, engine::ImageLoader::kMaxSide + 1), "must be 1 to 8192 pixels"},
+        {"a header and nothing more", pngHeader(4, 4), "cannot decode"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(c.bytes.data());
+        EXPECT_EQ(engine::ImageLoader::LoadMemory(bytes, c.bytes.size(), "image"), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.reason));
+    }
+}

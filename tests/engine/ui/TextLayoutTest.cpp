@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
+#include "tests/support/TinyFont.h"
 
 using engine::Font;
 using engine::Rect;
@@ -96,4 +98,27 @@ TEST_F(TextLayoutTest, SizeMarkupScalesGlyphsAndTheLine) {
     const TextLayout big = Lay("<size=80>x</size>", {0, 0, 500, 400});
     EXPECT_NEAR(big.glyphs()[0].quad.width, 2.0f * small.glyphs()[0].quad.width, 0.01f);
     EXPECT_NEAR(big.height(), 2.0f * small.height(), 0.01f);
+}
+
+TEST(FontLoading, AGlyphLargerThanTheAtlasIsRefusedAndAnOrdinaryOneIsTaken) {
+    const std::vector<unsigned char> ordinary = testing_support::TinyFont(500, 700);
+    const auto font = Font::FromMemory(ordinary, ordinary, "ordinary", "ordinary-bold");
+    ASSERT_NE(font, nullptr);
+    const engine::Glyph& mark = font->GetGlyph(U'?', false);
+    EXPECT_NEAR(mark.advance, 24.0f, 0.01f);  // 500 units at 48 pixels per 1,000
+    EXPECT_NEAR(mark.box.width, 24.0f + 2 * Font::kSpread, 2.0f);
+    EXPECT_EQ(&font->GetGlyph(U'x', true), &font->GetGlyph(U'?', true)) << "characters it lacks fall back";
+
+    // 30,000 units are 1,440 pixels: wider than the 1,024-pixel atlas.
+    const std::vector<unsigned char> wide = testing_support::TinyFont(30000, 500);
+    engine::LogCapture log;
+    EXPECT_EQ(Font::FromMemory(wide, ordinary, "wide", "ordinary-bold"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'wide' has a glyph for U+003F of"))
+        << log.lines().size();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "larger than the 1024 × 4096 atlas"));
+
+    std::vector<unsigned char> cut(ordinary.begin(), ordinary.begin() + 100);
+    EXPECT_EQ(Font::FromMemory(cut, ordinary, "cut", "ordinary-bold"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'cut' is not a font this game can draw"));
+    EXPECT_EQ(Font::FromMemory({}, ordinary, "empty", "ordinary-bold"), nullptr);
 }

@@ -220,6 +220,10 @@ TEST_F(SoundManagerTest, FailuresAreLoggedWithTheExactTextAndEndOnlyThatSound) {
     EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Info);
     EXPECT_EQ(log.lines()[0].text, "Problem with SoundManager - engine sensor lost");
     EXPECT_EQ(TaskScheduler::LiveCount(), 0u) << "the failure ended the task";
+    EXPECT_FALSE(Plays(SoundType::BoardEngine)) << "and stopped the loop nothing supervises any more";
+    EXPECT_EQ(BusyCount(), 0);
+    SoundManager::PlaySomeSoundContinuous.Raise(SoundType::BoardEngine, Always());
+    EXPECT_TRUE(Plays(SoundType::BoardEngine)) << "a new request for that sound is taken";
     SoundManager::StopAllSoundNow.Raise();
 
     manager->soundStorageSO = nullptr;

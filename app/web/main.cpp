@@ -1,0 +1,73 @@
+// zedavavo in the browser: the game on a WebGL 2 canvas that fills the page in portrait. The page's script
+// (web/pre.js) has mounted the data directory on IDBFS and read it back from IndexedDB before main runs.
+// The browser owns the frame loop: one frame per animation frame. A hidden page pauses and saves at once.
+
+#include <emscripten.h>
+
+#include <memory>
+
+#include "app/PlatformServices.h"
+#include "app/web/IndexedDbPrefs.h"
+#include "content/GameScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/sdl/AudioDevice.h"
+#include "engine/platform/sdl/DataDirectory.h"
+#include "engine/platform/sdl/MessageBox.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/gl/GlUiRenderer.h"
+
+namespace {
+
+struct WebGame {
+    engine::SdlPlatform platform;
+    std::unique_ptr<engine::UiRenderer> ui;
+    std::unique_ptr<content::GameScene> game;
+};
+
+WebGame* theGame = nullptr;
+
+void Frame(void*) {
+    theGame->platform.PumpEvents();
+    if (engine::Application::isPaused()) return;
+    theGame->platform.RunFrame();
+}
+
+}  // namespace
+
+// Called by the page when it is hidden or closed: the animation frames stop then, so the pause (and with it
+// the save) cannot wait for the next frame's events.
+extern "C" EMSCRIPTEN_KEEPALIVE void ZedavavoPageHidden() {
+    if (theGame && !engine::Application::isPaused()) engine::Application::NotifyPause(true);
+}
+
+int main() {
+    engine::Log::Info("Zedavavo {0} (web)", engine::Application::version());
+    const std::string dataDirectory = engine::DataDirectory::Path();
+    theGame = new WebGame();  // lives as long as the page
+    if (!theGame->platform.Open()) return 1;
+    theGame->ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
+    if (!theGame->ui) return 1;
+    app::InstallPlatformServices(dataDirectory, theGame->platform.loop());
+    if (!dataDirectory.empty())
+        engine::Prefs::Use(std::make_unique<app::IndexedDbPrefs>(engine::Prefs::Use(nullptr)));
+    engine::AudioDevice::OpenOrFallBack();  // the page resumes the audio context on the first tap
+
+    engine::SdlGlWindow& window = theGame->platform.window();
+    const auto screen = [&window] {
+        return engine::Vector2(static_cast<float>(window.drawableWidth()),
+                               static_cast<float>(window.drawableHeight()));
+    };
+    content::GameSceneStart started = content::GameScene::Start(
+        theGame->platform.loop(),
+        content::GameSceneSetup{.screenSize = screen, .uiRenderer = theGame->ui.get()});
+    if (!started.game) {
+        engine::MessageBox::ShowError("Zedavavo cannot start", started.error);
+        return 1;
+    }
+    theGame->game = std::move(started.game);
+    EM_ASM({ Module.zedavavoStarted(); });
+    emscripten_set_main_loop_arg(Frame, nullptr, 0, false);
+    return 0;
+}
