@@ -31,8 +31,7 @@ game::RatePopupController& BuildRatePopup(PanelKit& kit, RectTransform& parent, 
 
     auto& popup = root.gameObject().AddComponent<game::RatePopupController>();
     popup.goodButton = &kit.WordButton("Rate", c, "RATE NOW", PanelKit::kGreen, {0, -170}, {600, 160});
-    popup.notGoodButton =
-        &kit.WordButton("NotGood", c, "NOT REALLY", PanelKit::kGrey, {0, -340}, {480, 120});
+    popup.notGoodButton = &kit.WordButton("NotGood", c, "NOT REALLY", PanelKit::kGrey, {0, -340}, {480, 120});
     popup.closeButton = &kit.IconButton("Close", c, "close", PanelKit::kPink, {380, 430}, 110);
     popup.panelContainer = &container;
     popup.playerStorageSO = assets.playerStorage;

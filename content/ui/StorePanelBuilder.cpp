@@ -26,8 +26,8 @@ engine::GameObject& BuildBoardCell(engine::Scene& scene, engine::Transform* pare
                                    const SceneAssets& assets) {
     PanelKit kit(scene);
     engine::UiFactory& ui = kit.factory();
-    engine::Image& card = ui.CreateImage("BoardCell", *RectTransform::As(*parent), "panel", PanelKit::kCard,
-                                         {0, 0}, kCellSize);
+    engine::Image& card =
+        ui.CreateImage("BoardCell", *RectTransform::As(*parent), "panel", PanelKit::kCard, {0, 0}, kCellSize);
     card.gameObject().AddComponent<engine::LayoutElement>().SetPreferredSize(kCellSize);
     RectTransform& c = card.rectTransform();
     auto& view = card.gameObject().AddComponent<game::BoardView>();

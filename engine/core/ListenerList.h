@@ -30,13 +30,13 @@ class ListenerList : public ListenerListBase {
     Connection Add(const Object& owner, Function function) {
         return Add(std::move(function), owner.lifeToken());
     }
-    Connection Add(Function function, std::shared_ptr<const LifeToken> owner) {
+    Connection Add(Function function, const std::shared_ptr<const LifeToken>& owner) {
         auto node = std::make_shared<FunctionNode>();
         node->invoke = [](const TypedNode& n, Args&... args) {
             static_cast<const FunctionNode&>(n).function(args...);
         };
         node->function = std::move(function);
-        node->owner = std::move(owner);
+        node->owner = owner;
         return Connection(Insert(std::move(node)));
     }
 

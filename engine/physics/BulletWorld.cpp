@@ -590,9 +590,9 @@ void BulletWorld::WriteBack() {
 void BulletWorld::SweepPart(const Entry& entry, const Part& part, const btTransform& from,
                             const btTransform& to) {
     struct Hits : btCollisionWorld::ConvexResultCallback {
-        const Entry* self;
-        bool trigger;
-        std::vector<std::pair<const btCollisionObject*, int>>* found;
+        const Entry* self = nullptr;
+        bool trigger = false;
+        std::vector<std::pair<const btCollisionObject*, int>>* found = nullptr;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             const auto* e = static_cast<const Entry*>(o->getUserPointer());

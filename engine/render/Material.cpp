@@ -42,9 +42,6 @@ Material::Material(ShaderKind shader, std::string name)
             SetFloat("_EmissionStrength", 2.0f);
             break;
         case ShaderKind::Particle:
-            blendMode = BlendMode::Additive;
-            cullBackFaces = false;
-            break;
         case ShaderKind::Trail:
             blendMode = BlendMode::Additive;
             cullBackFaces = false;

@@ -99,11 +99,11 @@ class ParticleSystem : public Renderer {
 
   private:
     struct Particle {
-        Vector3 position;
-        Vector3 velocity;
-        float age;
-        float lifetime;
-        float size;
+        Vector3 position{0.0f};
+        Vector3 velocity{0.0f};
+        float age = 0.0f;
+        float lifetime = 0.0f;
+        float size = 0.0f;
         Color color;
     };
     float Uniform(float lo, float hi);

@@ -35,10 +35,10 @@ class TaskScheduler {
     friend class ScheduledWait;
     struct Wait {
         coro::coroutine_handle<> handle;
-        ScheduledPromise* promise;
-        WaitClock clock;
-        std::int64_t frame;  // frame in which the wait began
-        double due;          // on `clock`, for timed waits
+        ScheduledPromise* promise = nullptr;
+        WaitClock clock = WaitClock::Frame;
+        std::int64_t frame = 0;  // frame in which the wait began
+        double due = 0.0;        // on `clock`, for timed waits
     };
     static void Add(coro::coroutine_handle<> handle, ScheduledPromise& promise, WaitClock clock,
                     double seconds);

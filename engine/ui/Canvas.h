@@ -65,8 +65,8 @@ class Canvas : public Component {
 
   private:
     struct Item {
-        Graphic* graphic;
-        bool clipped;
+        Graphic* graphic = nullptr;
+        bool clipped = false;
         Rect clip;
     };
     void ApplyScale();

@@ -32,12 +32,13 @@ struct UiVertex {
 // A run of triangles with at most one image texture and one font texture (a renderer binds both, each
 // vertex says which it samples), so labels and sprites in hierarchy order share draw calls.
 struct UiBatch {
-    const UiTexture* image;  // null when no vertex samples an image (textures are assets: they outlive lists)
-    const UiTexture* font;   // a distance-field texture, or null
-    bool clipped;
+    // Null when no vertex samples an image (textures are assets: they outlive lists).
+    const UiTexture* image = nullptr;
+    const UiTexture* font = nullptr;  // a distance-field texture, or null
+    bool clipped = false;
     Rect clip;  // screen pixels, valid when clipped
-    std::uint32_t firstIndex;
-    std::uint32_t indexCount;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
 };
 
 class DrawList {

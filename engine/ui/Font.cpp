@@ -198,7 +198,7 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> regular, std::
         const Bitmap& b = bitmaps[i];
         const Place p = places[i];
         for (int row = 0; row < b.height; ++row) {
-            std::memcpy(&pixels[static_cast<std::size_t>((p.y + row) * kAtlasWidth + p.x)],
+            std::memcpy(&pixels[(static_cast<std::size_t>(p.y) + row) * kAtlasWidth + p.x],
                         &b.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(b.width)],
                         static_cast<std::size_t>(b.width));
         }

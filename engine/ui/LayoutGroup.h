@@ -46,7 +46,7 @@ class LayoutGroup : public Component, public LayoutSource {
 
   private:
     struct Child {
-        RectTransform* rect;
+        RectTransform* rect = nullptr;
         LayoutSizes sizes;
     };
     // The children taking part, with their sizes along `axis` as this group sees them.

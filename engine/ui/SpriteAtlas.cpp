@@ -70,12 +70,14 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::vector<VectorSprite>&
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < kAtlasWidth; ++col) {
             std::uint32_t argb;
-            std::memcpy(&argb, src + row * stride + col * 4, 4);
+            std::memcpy(
+                &argb, src + static_cast<std::ptrdiff_t>(row) * stride + static_cast<std::ptrdiff_t>(col) * 4,
+                4);
             const std::uint32_t a = argb >> 24;
             auto unpremultiply = [a](std::uint32_t c) {
                 return static_cast<std::uint8_t>(a ? std::min<std::uint32_t>(255, (c * 255 + a / 2) / a) : 0);
             };
-            std::uint8_t* out = &dst[static_cast<std::size_t>((row * kAtlasWidth + col) * 4)];
+            std::uint8_t* out = &dst[(static_cast<std::size_t>(row) * kAtlasWidth + col) * 4];
             out[0] = unpremultiply((argb >> 16) & 0xFF);
             out[1] = unpremultiply((argb >> 8) & 0xFF);
             out[2] = unpremultiply(argb & 0xFF);

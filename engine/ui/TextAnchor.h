@@ -21,7 +21,8 @@ inline float HorizontalFraction(TextAnchor a) {
 }
 // 0 top, 0.5 middle, 1 bottom (measured downwards, as text lines are laid out).
 inline float VerticalFractionFromTop(TextAnchor a) {
-    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+    const int row = static_cast<int>(a) / 3;  // whole rows: top, middle, bottom
+    return static_cast<float>(row) * 0.5f;
 }
 
 }  // namespace engine

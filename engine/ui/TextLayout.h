@@ -15,7 +15,7 @@ struct PlacedGlyph {
     Rect quad;  // local space of the rectangle the text was laid out in
     Rect uv;
     Color color;
-    float size;
+    float size = 0.0f;
 };
 
 struct TextLayoutSettings {

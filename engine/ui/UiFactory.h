@@ -1,8 +1,9 @@
 #pragma once
 // UiFactory: builds the usual widget trees in one call each, with the UI's own sprites (SpriteAtlas::
-// Default) or those of a given atlas: panels, labels, buttons with a label, toggles with a check mark, sliders with a fill, and a
-// horizontally scrolling list. Each returns the main component; adjust the RectTransform afterwards.
-// Scene assemblies, demos, tests and benchmarks share these so that they build the same trees.
+// Default) or those of a given atlas: panels, labels, buttons with a label, toggles with a check mark,
+// sliders with a fill, and a horizontally scrolling list. Each returns the main component; adjust the
+// RectTransform afterwards. Scene assemblies, demos, tests and benchmarks share these so that they build the
+// same trees.
 
 #include <string>
 

@@ -8,7 +8,7 @@
 
 #include "engine/math/Vector.h"
 
-typedef struct _cairo cairo_t;
+typedef struct _cairo cairo_t;  // NOLINT(bugprone-reserved-identifier): Cairo's own name for it
 
 namespace engine {
 

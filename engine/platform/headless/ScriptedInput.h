@@ -15,7 +15,7 @@ namespace engine {
 class ScriptedInput {
   public:
     struct Step {
-        double time;
+        double time = 0.0;
         TouchEvent event;
     };
 
