@@ -141,6 +141,8 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> regular, std::
                 const FT_Bitmap& bitmap = slot->bitmap;
                 b.width = static_cast<int>(bitmap.width);
                 b.height = static_cast<int>(bitmap.rows);
+                // Rows without columns (or the reverse), as a damaged font may claim, are an empty glyph.
+                if (b.width == 0 || b.height == 0) b.width = b.height = 0;
                 // Each glyph must fit the atlas with its one-pixel gutter, whatever the font claims.
                 if (b.width + 2 > kAtlasWidth || b.height + 2 > kMaxAtlasHeight) {
                     Log::Error(
