@@ -60,7 +60,7 @@ Vector3 BoneDirection(const RagdollPart& part) {
     if (part.bone == RiderBone::Head) return Vector3(0.0f, 1.0f, 0.0f);
     if (part.bone == RiderBone::ShinL || part.bone == RiderBone::ShinR)
         return glm::normalize(BindPosition(part.bone) -
-                              BindPosition(static_cast<RiderBone>(Spec(part.bone).parent)));
+                              BindPosition(static_cast<RiderBone>(Plan(part.bone).parent)));
     return glm::normalize(BindPosition(part.tip) - BindPosition(part.bone));
 }
 
@@ -120,11 +120,11 @@ RiderBody BuildRiderBody(engine::Scene& scene, engine::Transform* parent, float 
 
     engine::GameObject& armature = scene.CreateGameObject("Armature", &root.transform());
     armature.transform().SetLocalEulerAngles(Vector3(0.0f, yaw, 0.0f));
-    for (const RiderBoneSpec& spec : RiderBones()) {
+    for (const RiderBonePlan& plan : RiderBones()) {
         engine::Transform* boneParent =
-            spec.parent < 0 ? &armature.transform() : body.bones[static_cast<std::size_t>(spec.parent)];
-        engine::GameObject& bone = scene.CreateGameObject(spec.name, boneParent);
-        bone.transform().SetLocalPosition(spec.local);
+            plan.parent < 0 ? &armature.transform() : body.bones[static_cast<std::size_t>(plan.parent)];
+        engine::GameObject& bone = scene.CreateGameObject(plan.name, boneParent);
+        bone.transform().SetLocalPosition(plan.local);
         body.bones.push_back(&bone.transform());
     }
     body.animator = &armature.AddComponent<engine::Animator>();

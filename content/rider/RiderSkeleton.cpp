@@ -16,8 +16,8 @@ constexpr int kHips = 0, kChest = 2, kNeck = 3;
 
 }  // namespace
 
-const std::array<RiderBoneSpec, kRiderBoneCount>& RiderBones() {
-    static const std::array<RiderBoneSpec, kRiderBoneCount> bones = {{
+const std::array<RiderBonePlan, kRiderBoneCount>& RiderBones() {
+    static const std::array<RiderBonePlan, kRiderBoneCount> bones = {{
         {"Hips", -1, Vector3(0.0f, 0.98f, 0.0f)},
         {"Spine", kHips, Vector3(0.0f, 0.12f, 0.0f)},
         {"Chest", 1, Vector3(0.0f, 0.2f, 0.0f)},

@@ -29,15 +29,15 @@ enum class RiderBone {
 };
 inline constexpr int kRiderBoneCount = 15;
 
-struct RiderBoneSpec {
+struct RiderBonePlan {
     const char* name;
     int parent;             // index of the parent bone, or -1 for the hips (below the animator's object)
     engine::Vector3 local;  // bind position relative to the parent
 };
 
-const std::array<RiderBoneSpec, kRiderBoneCount>& RiderBones();
+const std::array<RiderBonePlan, kRiderBoneCount>& RiderBones();
 
-inline const RiderBoneSpec& Spec(RiderBone bone) {
+inline const RiderBonePlan& Plan(RiderBone bone) {
     return RiderBones()[static_cast<std::size_t>(bone)];
 }
 
