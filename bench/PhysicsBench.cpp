@@ -1,5 +1,5 @@
 // Physics step costs: a level's worth of trigger pickups passed by the rider, and the rider's ragdoll
-// flying off after the fall impulse.
+// flying off after the fall impulse, and reading the bodies back.
 
 #include <benchmark/benchmark.h>
 
@@ -54,5 +54,24 @@ BENCHMARK(BM_StepOf15BoneRagdollUnderImpulse)
     ->Arg(1)
     ->ArgName("gravity")
     ->Unit(benchmark::kMicrosecond);
+
+// What the rider and the camera read from the ragdoll's bodies every frame: each bone's pose and velocities.
+void BM_ReadRagdollBodies(benchmark::State& state) {
+    engine::Scene scene;
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
+    testing_support::RagdollChain ragdoll(scene, 15, false);
+    world.Step(kFixedStep);
+    for (auto _ : state) {
+        for (const engine::Rigidbody* bone : ragdoll.bones) {
+            benchmark::DoNotOptimize(bone->position());
+            benchmark::DoNotOptimize(bone->rotation());
+            benchmark::DoNotOptimize(bone->velocity());
+            benchmark::DoNotOptimize(bone->angularVelocity());
+        }
+    }
+    state.counters["reads"] = benchmark::Counter(4.0 * static_cast<double>(ragdoll.bones.size()),
+                                                 benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ReadRagdollBodies)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -5,7 +5,10 @@
 namespace engine {
 
 namespace {
-// Function-local: channels are static members initialised in any order across translation units.
+// The one registry of the process, not a scene's: channels are static members of the classes that raise them,
+// made before any scene and living as long as the process, so the list of them is process-wide by design
+// (the per-scene registries are the scene's states). Function-local: channels are static members
+// initialised in any order across translation units.
 std::vector<ChannelBase*>& Registry() {
     static std::vector<ChannelBase*> channels;
     return channels;

@@ -356,6 +356,9 @@ void BulletWorld::Build(GameObject& go) {
             body.setAngularVelocity(ToBt(rb->angularVelocity_));
         }
         world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        rb->world_ = this;
+        rb->body_ = &body;
+        rb->centerOfMass_ = e.centerOfMass;
         e.previous = pose;
         for (std::size_t i = static_cast<std::size_t>(e.solidCount); i < e.parts.size(); ++i) {
             Part& part = *e.parts[i];
@@ -466,22 +469,25 @@ void BulletWorld::RemoveEntry(Entry& e) {
     for (auto& part : e.parts) {
         if (part->object) world_->removeCollisionObject(part->object.get());
     }
-    if (e.body) world_->removeRigidBody(e.body.get());
+    if (e.body) {
+        world_->removeRigidBody(e.body.get());
+        e.rigidbody->world_ = nullptr;
+        e.rigidbody->body_ = nullptr;
+    }
     order_.erase(std::find(order_.begin(), order_.end(), &e));
     entries_.erase(e.object);
 }
 
 btRigidBody* BulletWorld::LiveBody(const Rigidbody& rb) {
     Flush();
-    Entry* e = Find(rb.gameObject());
-    return e && e->rigidbody == &rb ? e->body.get() : nullptr;
+    return rb.body_;
 }
 
 Vector3 BulletWorld::Position(const Rigidbody& rb) {
     btRigidBody* body = LiveBody(rb);
     if (!body) return rb.transform().position();
     const btTransform& pose = body->getWorldTransform();
-    return FromBt(pose.getOrigin()) - FromBt(pose.getRotation()) * Find(rb.gameObject())->centerOfMass;
+    return FromBt(pose.getOrigin()) - FromBt(pose.getRotation()) * rb.centerOfMass_;
 }
 
 Quaternion BulletWorld::Rotation(const Rigidbody& rb) {

@@ -63,6 +63,7 @@ class BulletWorld {
     struct JointLink;
 
     Entry* Find(const GameObject& object) const;
+    // The Rigidbody's Bullet body once pending rebuilds are done; null while it is out of the world.
     btRigidBody* LiveBody(const Rigidbody& rb);
     void Flush();
     void Build(GameObject& object);

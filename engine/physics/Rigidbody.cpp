@@ -10,6 +10,12 @@
 
 namespace engine {
 
+BulletWorld* Rigidbody::World() const {
+    if (world_) return world_;
+    PhysicsWorld* w = PhysicsWorld::For(gameObject());
+    return w ? w->impl_.get() : nullptr;
+}
+
 void Rigidbody::Changed() {
     PhysicsWorld::Changed(gameObject());
 }
@@ -58,38 +64,37 @@ void Rigidbody::SetAngularDrag(float value) {
 }
 
 Vector3 Rigidbody::position() const {
-    PhysicsWorld* w = PhysicsWorld::For(gameObject());
-    return w ? w->impl_->Position(*this) : transform().position();
+    BulletWorld* w = World();
+    return w ? w->Position(*this) : transform().position();
 }
 
 Quaternion Rigidbody::rotation() const {
-    PhysicsWorld* w = PhysicsWorld::For(gameObject());
-    return w ? w->impl_->Rotation(*this) : transform().rotation();
+    BulletWorld* w = World();
+    return w ? w->Rotation(*this) : transform().rotation();
 }
 
 Vector3 Rigidbody::velocity() const {
-    PhysicsWorld* w = PhysicsWorld::For(gameObject());
-    return w ? w->impl_->Velocity(*this) : velocity_;
+    BulletWorld* w = World();
+    return w ? w->Velocity(*this) : velocity_;
 }
 
 void Rigidbody::SetVelocity(const Vector3& value) {
     velocity_ = value;
-    if (PhysicsWorld* w = PhysicsWorld::For(gameObject())) w->impl_->SetVelocity(*this, value);
+    if (BulletWorld* w = World()) w->SetVelocity(*this, value);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
-    PhysicsWorld* w = PhysicsWorld::For(gameObject());
-    return w ? w->impl_->AngularVelocity(*this) : angularVelocity_;
+    BulletWorld* w = World();
+    return w ? w->AngularVelocity(*this) : angularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(const Vector3& value) {
     angularVelocity_ = value;
-    if (PhysicsWorld* w = PhysicsWorld::For(gameObject())) w->impl_->SetAngularVelocity(*this, value);
+    if (BulletWorld* w = World()) w->SetAngularVelocity(*this, value);
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    if (PhysicsWorld* w = PhysicsWorld::For(gameObject()))
-        w->impl_->AddForce(*this, force, mode == ForceMode::Impulse);
+    if (BulletWorld* w = World()) w->AddForce(*this, force, mode == ForceMode::Impulse);
 }
 
 }  // namespace engine

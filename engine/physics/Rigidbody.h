@@ -11,7 +11,11 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
+class btRigidBody;
+
 namespace engine {
+
+class BulletWorld;
 
 enum class ForceMode {
     Force,    // a force in newtons, applied over the next physics step
@@ -58,6 +62,8 @@ class Rigidbody : public Component {
   private:
     friend class BulletWorld;
     void Changed();
+    // The world that simulates this body: the one it is in, else the scene's (null without one).
+    BulletWorld* World() const;
 
     bool isKinematic_ = false;
     bool useGravity_ = true;
@@ -67,6 +73,12 @@ class Rigidbody : public Component {
     // Kept while the body is out of the world, so that a rebuild (a changed setting) carries them over.
     Vector3 velocity_{0.0f};
     Vector3 angularVelocity_{0.0f};
+    // While the body is in the world: the world, its Bullet body and its centre of mass in the transform's
+    // frame, set when the world builds the body and cleared when it takes it out, so that the getters reach
+    // the body directly.
+    BulletWorld* world_ = nullptr;
+    btRigidBody* body_ = nullptr;
+    Vector3 centerOfMass_{0.0f};
 };
 
 }  // namespace engine

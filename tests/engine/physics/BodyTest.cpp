@@ -221,3 +221,37 @@ TEST(Body, WorldMadeLateAdoptsTheSceneAndStepsOnlyWhileItsHandlerIsConnected) {
     go.SetActive(false);
     EXPECT_EQ(world.bodyCount(), 0);
 }
+
+// The getters read the body the world holds for the component: after a rebuild the new one, out of the world
+// the component's own values, and a second Rigidbody on the object (which the world ignores) only its own.
+TEST(Body, GettersFollowTheLiveBodyThroughRebuildsAndRemoval) {
+    PhysicsScene w;
+    GameObject& go = w.scene.CreateGameObject("body");
+    go.transform().SetPosition(Vector3(3.0f, 0.0f, 0.0f));
+    go.AddComponent<engine::BoxCollider>().SetCenter(
+        Vector3(0.0f, 2.0f, 0.0f));  // centre of mass off the pivot
+    Rigidbody& rb = go.AddComponent<Rigidbody>();
+    rb.SetUseGravity(false);
+    rb.SetVelocity(Vector3(0.0f, 0.0f, 1.0f));
+    w.Steps(1);
+    EXPECT_NEAR(glm::length(rb.position() - go.transform().position()), 0.0f, 1e-5f);
+
+    rb.SetMass(4.0f);  // rebuilt on the next read: the motion carries over
+    EXPECT_NEAR(rb.velocity().z, 1.0f, 1e-5f);
+    rb.AddForce(Vector3(0.0f, 0.0f, 4.0f), ForceMode::Impulse);
+    EXPECT_NEAR(rb.velocity().z, 2.0f, 1e-5f);
+
+    Rigidbody& second = go.AddComponent<Rigidbody>();
+    second.SetVelocity(Vector3(7.0f, 0.0f, 0.0f));
+    EXPECT_EQ(second.velocity(), Vector3(7.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(rb.velocity().z, 2.0f, 1e-5f);
+
+    go.SetActive(false);
+    EXPECT_EQ(w.world.bodyCount(), 0);
+    go.transform().SetPosition(Vector3(-1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(rb.position(), Vector3(-1.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(rb.velocity().z, 2.0f, 1e-5f);
+    go.SetActive(true);
+    w.Steps(1);
+    EXPECT_NEAR(rb.position().z, 0.04f, 1e-5f);
+}
