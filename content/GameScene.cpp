@@ -2,6 +2,7 @@
 
 #include "content/Panels.h"
 #include "content/SplashScreen.h"
+#include "content/StillMenuRate.h"
 #include "content/effects/ParticleEffects.h"
 #include "content/rider/Rider.h"
 #include "content/ui/GameSprites.h"
@@ -111,6 +112,9 @@ void BuildCamera(Scene& scene, SceneAssets& assets) {
     camera.gradientTop = {0.1f, 0.03f, 0.22f, 1.0f};
     camera.gradientBottom = engine::RenderSettings::current().fogColor;
     assets.mainCamera = &camera;
+    auto& rate = object.AddComponent<StillMenuRate>();
+    rate.dependencyContainerSO = assets.dependencyContainer;
+    rate.cameraTransform = &object.transform();
 }
 
 // Dark bands at the top and the bottom of the screen, behind the menus and the running level.

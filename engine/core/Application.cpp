@@ -45,6 +45,10 @@ void Application::NotifyQuit() {
     s.quit.Raise();
 }
 
+void Application::SetRefreshesPerFrame(int refreshes) {
+    refreshesPerFrame_ = std::clamp(refreshes, 1, kMaxRefreshesPerFrame);
+}
+
 Connection Application::AddPauseListener(std::function<void(bool)> listener) {
     return State().pause.Add(std::move(listener));
 }
@@ -65,6 +69,7 @@ void Application::ResetForTests() {
     paused_ = false;
     quitRequested_ = false;
     quitNotified_ = false;
+    refreshesPerFrame_ = 1;
 }
 
 }  // namespace engine

@@ -2,11 +2,13 @@
 // Keeps the desktop loop from drawing faster than the display refreshes. A swap that waits for the display
 // (vsync) paces the loop by itself, but a driver may accept vsync and not wait (a virtual display, some
 // compositors): the pacer measures how far apart the swaps are and, when they come faster than the refresh,
-// sleeps each frame to its deadline instead. Pure arithmetic on the times it is given; the platform sleeps.
+// sleeps each frame to its deadline instead. A frame may also span several refreshes (a still screen drawn
+// at half the rate): the pacer then sleeps the refreshes in between. Pure arithmetic on the times it is
+// given; the platform sleeps.
 //
 //   FramePacer pacer(1.0 / refreshHz, window.vsync());
 //   ... draw, swap ...
-//   const double wake = pacer.FrameDone(clock.Now());
+//   const double wake = pacer.FrameDone(clock.Now(), Application::refreshesPerFrame());
 //   if (wake > clock.Now()) sleep until wake;
 
 #include <array>
@@ -21,8 +23,8 @@ class FramePacer {
     FramePacer(double period, bool vsyncAccepted);
 
     // Called when a frame's swap returned at `now`; returns when the next frame should begin (`now` or
-    // earlier: at once).
-    double FrameDone(double now);
+    // earlier: at once). The next frame is to be shown `refreshes` refreshes after this one (at least 1).
+    double FrameDone(double now, int refreshes = 1);
 
     // Whether the pacer sleeps to deadlines (vsync refused or found not waiting).
     bool sleeping() const { return sleeping_; }
@@ -39,6 +41,7 @@ class FramePacer {
     std::array<double, kProbeFrames> intervals_{};
     std::size_t measured_ = 0;
     double lastSwap_ = -1.0;
+    int lastRefreshes_ = 1;  // the refreshes the interval ending at the next swap was asked to span
     double deadline_ = 0.0;
 };
 

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -109,16 +111,36 @@ int SdlPlatform::Run() {
         RunFrame();
         if (!options_.paceToRefresh) continue;
         const double now = clock_.Now();
-        const double wake = pacer.FrameDone(now);
+        const double wake = pacer.FrameDone(now, Application::refreshesPerFrame());
         if (wake > now) std::this_thread::sleep_for(std::chrono::duration<double>(wake - now));
     }
+    LogFrameRate();
     Application::NotifyQuit();
     return 0;
+}
+
+// How fast the game drew, for the idle measurement (scripts/measure-startup): over the whole run, and over
+// its last frames (the still screen the script measures).
+void SdlPlatform::LogFrameRate() const {
+    if (framesPresented_ < 2) return;
+    const long long newest = framesPresented_ - 1;
+    const long long oldest = std::max(0LL, framesPresented_ - static_cast<long long>(kRecentFrames));
+    const auto at = [this](long long frame) {
+        return presentedAt_[static_cast<std::size_t>(frame) % kRecentFrames];
+    };
+    if (at(newest) <= at(oldest)) return;
+    Log::Info("{0} frames presented in {1} ms; the last {2} at {3} frames per second", framesPresented_,
+              std::lround((at(newest) - firstPresentedAt_) * 1000.0), newest - oldest,
+              std::lround(static_cast<double>(newest - oldest) / (at(newest) - at(oldest))));
 }
 
 void SdlPlatform::RunFrame() {
     loop_.RunFrameFromClock();
     window_->Present();
+    const double now = clock_.Now();
+    if (framesPresented_ == 0) firstPresentedAt_ = now;
+    presentedAt_[static_cast<std::size_t>(framesPresented_) % kRecentFrames] = now;
+    ++framesPresented_;
     if (!firstFrameShown_) {
         firstFrameShown_ = true;
         Log::Info("{0}", StartupTimeline::Finish("first frame"));

@@ -8,8 +8,12 @@
 // Minimising the window or the app going to the background pauses (Application::NotifyPause(true)) and
 // frames stop until it comes back; closing the window or pressing Esc quits (NotifyQuit once, when Run
 // returns: the components save there, before the window goes). Frames are never drawn faster than the
-// display refreshes (FramePacer), and the start-up timeline is logged once the first picture is shown.
+// display refreshes (FramePacer), and a frame spans as many refreshes as the game asks
+// (Application::SetRefreshesPerFrame). The start-up timeline is logged once the first picture is shown, and
+// the frame rate when Run returns.
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/Clock.h"
@@ -47,6 +51,7 @@ class SdlPlatform {
 
   private:
     void Pause(bool paused);
+    void LogFrameRate() const;
 
     SdlWindowOptions options_;
     Scene scene_;
@@ -56,6 +61,11 @@ class SdlPlatform {
     std::unique_ptr<Graphics> graphics_;
     SdlInputTranslator input_;
     bool firstFrameShown_ = false;
+    // When the frames were presented: the first, and the latest kRecentFrames in a ring.
+    static constexpr std::size_t kRecentFrames = 256;
+    long long framesPresented_ = 0;
+    double firstPresentedAt_ = 0.0;
+    std::array<double, kRecentFrames> presentedAt_{};
     ScopedConnection inputPhase_;
     ScopedConnection renderPhase_;
 };

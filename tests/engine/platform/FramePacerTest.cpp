@@ -7,14 +7,16 @@ namespace {
 constexpr double kPeriod = 1.0 / 60.0;
 
 // Runs frames of `work` seconds for `seconds`, sleeping as the pacer says (each sleep `oversleep` late), the
-// swap itself waiting for the next refresh when `swapWaits`. Returns the frames drawn.
-int FramesIn(engine::FramePacer& pacer, double seconds, double work, bool swapWaits, double oversleep = 0.0) {
+// swap itself waiting for the next refresh when `swapWaits`, each frame asked to span `refreshes`. Returns
+// the frames drawn.
+int FramesIn(engine::FramePacer& pacer, double seconds, double work, bool swapWaits, double oversleep = 0.0,
+             int refreshes = 1) {
     double t = 0.0;
     int frames = 0;
     while (t < seconds) {
         t += work;
         if (swapWaits) t = (static_cast<long long>(t / kPeriod) + 1) * kPeriod;
-        const double wake = pacer.FrameDone(t);
+        const double wake = pacer.FrameDone(t, refreshes);
         if (wake > t) t = wake + oversleep;
         ++frames;
     }
@@ -45,6 +47,17 @@ TEST(FramePacerTest, NeverDrawsFasterThanTheRefreshWhateverTheDriverSays) {
         // Judging the driver costs at most one window of unpaced frames.
         EXPECT_LE(frames, 601 + static_cast<int>(engine::FramePacer::kProbeFrames));
         EXPECT_EQ(pacer.sleeping(), c.sleeps);
+    }
+}
+
+TEST(FramePacerTest, FramesSpanningTwoRefreshesComeAtHalfTheRateWhateverTheDriverSays) {
+    for (const bool swapWaits : {false, true}) {
+        SCOPED_TRACE(swapWaits ? "the swap waits for the refresh" : "the swap does not wait");
+        engine::FramePacer pacer(kPeriod, true);
+        const int frames = FramesIn(pacer, 10.0, 0.002, swapWaits, 0.0005, 2);
+        EXPECT_GE(frames, 298);
+        EXPECT_LE(frames, 301 + static_cast<int>(engine::FramePacer::kProbeFrames));
+        EXPECT_EQ(pacer.sleeping(), !swapWaits);  // spanning refreshes is not taken for a swap that waits
     }
 }
 
