@@ -28,6 +28,13 @@ Loop::~Loop() {
     if (Time::clock_ == &clock_) Time::Reset(nullptr);
 }
 
+namespace {
+// Out of line, so that a phase no handler joined (most phases, in most scenes) costs a test and no more.
+[[gnu::noinline]] void RaiseHandlers(const ListenerList<const FrameTime&>& handlers, const FrameTime& time) {
+    handlers.Raise(time);
+}
+}  // namespace
+
 void Loop::RunPhase(Phase phase, const FrameTime& time) {
     if (onPhase) onPhase(phase);
     switch (phase) {
@@ -49,7 +56,8 @@ void Loop::RunPhase(Phase phase, const FrameTime& time) {
         default:
             break;
     }
-    handlers_[static_cast<std::size_t>(phase)].Raise(time);
+    const ListenerList<const FrameTime&>& handlers = handlers_[static_cast<std::size_t>(phase)];
+    if (!handlers.empty()) RaiseHandlers(handlers, time);
 }
 
 void Loop::RunFrame(float dt) {
