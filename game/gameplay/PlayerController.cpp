@@ -206,6 +206,7 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
     if (!dependencyContainerSO->InGame) return;
     const engine::GameObject& touched = other.gameObject();
     if (touched.CompareTag(Tags::Barrier)) {
+        if (!barrierEndsRun) return;
         PlayerDestruction();
         StopMove(LevelResult::Lose);
     } else if (touched.CompareTag(Tags::Finish)) {

@@ -78,6 +78,9 @@ class PlayerController : public engine::Component {
     float maxAngleRotate = 14.0f;
     // Fraction of the remaining board yaw closed per frame.
     float rotateSpeedZedAvavo = 10.0f;
+    // A barrier's touch throws the body off and loses the run; off, the rider rides on through it (the
+    // benchmarks count contacts over a whole ride).
+    bool barrierEndsRun = true;
     engine::Transform* cameraTarget = nullptr;
     engine::Rigidbody* playerBodyRigidbody = nullptr;
     std::vector<engine::Rigidbody*> ragdollRigidbodys;
