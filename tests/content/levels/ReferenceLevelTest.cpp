@@ -1,0 +1,70 @@
+// The reference level ridden whole, headless, as its benchmark rides it. Built into its own executable with
+// the benchmarks' operator new hook, which counts every allocation of the process.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/ReferenceRun.h"
+#include "content/levels/bench/ReferenceLevel.h"
+
+namespace {
+
+// Frames from the start that may still allocate: the particle pool's first copies, the first trigger pairs.
+constexpr int kWarmFrames = 60;
+
+// One whole ride, shared by the tests below: the counts at its end and the allocations of every frame.
+struct Ride {
+    bench::ReferenceCounts counts;
+    std::vector<std::size_t> allocations;
+};
+
+const Ride& WholeRide() {
+    static const Ride ride = [] {
+        Ride r;
+        bench::ReferenceRun run({});
+        const int frames = run.WholeRideFrames();
+        for (int i = 0; i < frames; ++i) {
+            const std::size_t before = bench::AllocationCount();
+            run.Frame();
+            r.allocations.push_back(bench::AllocationCount() - before);
+        }
+        r.counts = run.Counts();
+        return r;
+    }();
+    return ride;
+}
+
+TEST(ReferenceLevelTest, WholeRideCountsWhatTheDescriptionCounts) {
+    const bench::ReferenceCounts counts = WholeRide().counts;
+    EXPECT_EQ(WholeRide().allocations.size(), 2400u);
+    EXPECT_EQ(counts.obstacleEntries, 21);
+    EXPECT_EQ(counts.coinEntries, 150);
+    EXPECT_EQ(counts.wallEntries, 40);
+    EXPECT_EQ(counts.Entries(), 211);
+    EXPECT_EQ(counts.coinsTaken, 150);
+    EXPECT_EQ(counts.coinBursts, 150);
+    EXPECT_EQ(counts.wallsHit, 40);
+    EXPECT_EQ(counts.wallsDissolved, 40);
+    EXPECT_EQ(counts, bench::DescribedReferenceCounts());
+}
+
+TEST(ReferenceLevelTest, ScaleMultipliesEveryKindOverALongerTube) {
+    const content::LevelData one = content::ReferenceLevelData(1);
+    const content::LevelData four = content::ReferenceLevelData(4);
+    EXPECT_FLOAT_EQ(one.TubeLength(), 1000.0f);
+    EXPECT_FLOAT_EQ(four.TubeLength(), 4000.0f);
+    EXPECT_EQ(one.CoinPlacements().size(), 200u);
+    EXPECT_EQ(four.CoinPlacements().size(), 800u);
+    EXPECT_EQ(four.walls.size(), 4 * one.walls.size());
+    EXPECT_EQ(four.neons.size(), 4 * one.neons.size());
+    EXPECT_EQ(four.decorations.size(), 4 * one.decorations.size());
+    // Every object stays inside the tube, before its end.
+    for (const content::WallData& wall : four.walls) EXPECT_LT(wall.depth, four.TubeLength());
+    EXPECT_GT(four.finish.depth, four.TubeLength());
+    EXPECT_THROW(content::ReferenceLevelData(0), std::invalid_argument);
+}
+
+}  // namespace
