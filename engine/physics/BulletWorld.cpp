@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -103,6 +102,8 @@ struct BulletWorld::Entry {
     int solidCount = 0;
     Vector3 centerOfMass{0.0f};  // in the transform's frame
     std::vector<std::unique_ptr<JointLink>> joints;
+    Vector3 scale{1.0f};         // the transform's scale the shapes were made for
+    bool stale = false;          // a setting changed: rebuilt, never kept aside
     btTransform previous;        // body pose at the start of the interval swept for triggers
     Vector3 lastPosition{0.0f};  // the transform pose last taken (static) or written (dynamic)
     Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -183,7 +184,8 @@ BulletWorld::BulletWorld(Scene& scene)
 }
 
 BulletWorld::~BulletWorld() {
-    while (!order_.empty()) RemoveEntry(*order_.back());
+    parked_.clear();
+    while (!order_.empty()) RemoveEntry(*order_.back(), false);
 }
 
 Vector3 BulletWorld::gravity() const {
@@ -220,11 +222,21 @@ BulletWorld::Entry* BulletWorld::Find(const GameObject& object) const {
 }
 
 void BulletWorld::MarkDirty(GameObject& object) {
+    Discard(object);
+    if (Entry* e = Find(object)) e->stale = true;
     dirty_.emplace_back(object);
 }
 
+void BulletWorld::MarkJoined(GameObject& object) {
+    dirty_.emplace_back(object);
+}
+
+void BulletWorld::Discard(const GameObject& object) {
+    std::erase_if(parked_, [&object](const Parked& p) { return p.node.key() == &object; });
+}
+
 void BulletWorld::Remove(GameObject& object) {
-    if (Entry* e = Find(object)) RemoveEntry(*e);
+    if (Entry* e = Find(object)) RemoveEntry(*e, true);
 }
 
 void BulletWorld::AdoptScene() {
@@ -240,15 +252,24 @@ void BulletWorld::AdoptScene() {
 
 void BulletWorld::Flush() {
     if (!dirty_.empty()) {
-        std::vector<Ref<GameObject>> batch;
-        batch.swap(dirty_);
-        std::unordered_set<const GameObject*> done;
-        for (const Ref<GameObject>& ref : batch) {
+        flushing_.swap(dirty_);  // marks made while building go to the next flush
+        // Each object once, where it was first marked: the builds' order is the entries' order.
+        done_.clear();
+        for (const Ref<GameObject>& ref : flushing_) {
+            if (const GameObject* go = ref.get()) done_.emplace_back(go, false);
+        }
+        std::sort(done_.begin(), done_.end());
+        for (const Ref<GameObject>& ref : flushing_) {
             GameObject* go = ref.get();
-            if (!go || !done.insert(go).second) continue;
+            if (!go) continue;
+            auto at = std::lower_bound(done_.begin(), done_.end(), go,
+                                       [](const auto& d, const GameObject* o) { return d.first < o; });
+            if (at->second) continue;
+            at->second = true;
             Remove(*go);
             Build(*go);
         }
+        flushing_.clear();
     }
     BuildJoints();
 }
@@ -256,17 +277,18 @@ void BulletWorld::Flush() {
 void BulletWorld::Build(GameObject& go) {
     if (!go.activeInHierarchy()) return;
     Rigidbody* rb = nullptr;
-    for (Rigidbody* r : go.GetComponents<Rigidbody>()) {
+    go.GetComponents(bodies_);
+    for (Rigidbody* r : bodies_) {
         if (r->isActiveAndEnabled()) {
             rb = r;
             break;
         }
     }
-    std::vector<Collider*> colliders;
-    for (Collider* c : go.GetComponents<Collider>()) {
-        if (c->isActiveAndEnabled()) colliders.push_back(c);
-    }
+    std::vector<Collider*>& colliders = colliders_;
+    go.GetComponents(colliders);
+    std::erase_if(colliders, [](const Collider* c) { return !c->isActiveAndEnabled(); });
     if (!rb && colliders.empty()) return;
+    if (TakeBack(go, rb, colliders)) return;
 
     auto owned = std::make_unique<Entry>();
     Entry& e = *owned;
@@ -274,6 +296,7 @@ void BulletWorld::Build(GameObject& go) {
     e.rigidbody = rb;
     Transform& t = go.transform();
     const Vector3 scale = t.lossyScale();
+    e.scale = scale;
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
     e.lastPosition = position;
@@ -456,7 +479,65 @@ void BulletWorld::DropJointsTouching(const Entry& entry) {
     }
 }
 
-void BulletWorld::RemoveEntry(Entry& e) {
+bool BulletWorld::TakeBack(GameObject& go, Rigidbody* rb, const std::vector<Collider*>& colliders) {
+    auto at =
+        std::find_if(parked_.begin(), parked_.end(), [&go](const Parked& p) { return p.node.key() == &go; });
+    if (at == parked_.end()) return false;
+    Parked parked = std::move(*at);
+    parked_.erase(at);
+    Entry& e = *parked.node.mapped();
+    // The same object with the same components, as they were built: solids first, then triggers.
+    bool same = parked.owner.get() == &go && e.rigidbody == rb && e.scale == go.transform().lossyScale() &&
+                e.parts.size() == colliders.size();
+    std::size_t next = 0;
+    for (bool trigger : {false, true}) {
+        for (Collider* c : colliders) {
+            if (!same || c->isTrigger() != trigger) continue;
+            same = e.parts[next]->collider == c && e.parts[next]->trigger == trigger;
+            ++next;
+        }
+    }
+    if (!same) return false;  // the kept objects go with `parked`
+    Rejoin(e);
+    entries_.insert(std::move(parked.node));
+    return true;
+}
+
+void BulletWorld::Rejoin(Entry& e) {
+    const Transform& t = e.object->transform();
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    e.lastPosition = position;
+    e.lastRotation = rotation;
+    const auto addOwnObject = [this](Part& part, int activation, const btTransform& pose) {
+        part.object->setActivationState(activation);
+        part.object->setWorldTransform(pose);
+        world_->addCollisionObject(part.object.get(), btBroadphaseProxy::DefaultFilter,
+                                   btBroadphaseProxy::AllFilter);
+    };
+    if (!e.body) {
+        const btTransform pose(ToBt(rotation), ToBt(position));
+        for (auto& part : e.parts) addOwnObject(*part, ISLAND_SLEEPING, pose * part->local);
+    } else {
+        // Kinematic (a dynamic body is never kept aside): placed, at rest, as a new one starts.
+        btRigidBody& body = *e.body;
+        const btTransform pose = e.BodyPose(position, rotation);
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+        body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+        body.setActivationState(DISABLE_DEACTIVATION);
+        world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        e.previous = pose;
+        for (std::size_t i = static_cast<std::size_t>(e.solidCount); i < e.parts.size(); ++i)
+            addOwnObject(*e.parts[i], DISABLE_DEACTIVATION, pose * e.parts[i]->local);
+    }
+    order_.push_back(&e);
+}
+
+void BulletWorld::RemoveEntry(Entry& e, bool keepAside) {
     if (e.dynamic()) {
         // A rebuild (a changed setting) carries the motion over.
         e.rigidbody->velocity_ = FromBt(e.body->getLinearVelocity());
@@ -468,7 +549,12 @@ void BulletWorld::RemoveEntry(Entry& e) {
     }
     if (e.body) world_->removeRigidBody(e.body.get());
     order_.erase(std::find(order_.begin(), order_.end(), &e));
-    entries_.erase(e.object);
+    if (keepAside && !e.stale && e.joints.empty() && !e.dynamic()) {
+        Discard(*e.object);
+        parked_.push_back({Ref<GameObject>(*e.object), entries_.extract(e.object)});
+    } else {
+        entries_.erase(e.object);
+    }
 }
 
 btRigidBody* BulletWorld::LiveBody(const Rigidbody& rb) {

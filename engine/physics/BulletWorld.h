@@ -34,8 +34,14 @@ class BulletWorld {
     Vector3 gravity() const;
     void SetGravity(const Vector3& value);
 
-    // Rebuild the object's Bullet objects before the next step (or the next call that needs them).
+    // A setting changed: rebuild the object's Bullet objects before the next step (or the next call that
+    // needs them), dropping any kept aside.
     void MarkDirty(GameObject& object);
+    // A component was enabled: bring the object in before the next step, taking back its Bullet objects kept
+    // aside when it comes back as it left.
+    void MarkJoined(GameObject& object);
+    // Drops the Bullet objects the object kept aside (it is being destroyed).
+    void Discard(const GameObject& object);
     // Takes the object's Bullet objects out of the world now.
     void Remove(GameObject& object);
     // The collider left the world: its trigger pairs count as separated.
@@ -67,7 +73,8 @@ class BulletWorld {
     void Flush();
     void Build(GameObject& object);
     void BuildJoints();
-    void RemoveEntry(Entry& entry);
+    // Takes the entry out of the world; keepAside: for its object's return, when nothing forbids it.
+    void RemoveEntry(Entry& entry, bool keepAside);
     void DropJointsTouching(const Entry& entry);
     void SyncFromScene();
     void WriteBack();
@@ -88,9 +95,25 @@ class BulletWorld {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
-    std::unordered_map<const GameObject*, std::unique_ptr<Entry>> entries_;
+    // An entry that left the world, kept for the object's return: the map's node moves in and out whole.
+    using EntryMap = std::unordered_map<const GameObject*, std::unique_ptr<Entry>>;
+    struct Parked {
+        Ref<GameObject> owner;
+        EntryMap::node_type node;
+    };
+    bool TakeBack(GameObject& object, Rigidbody* rb, const std::vector<Collider*>& colliders);
+    void Rejoin(Entry& entry);
+
+    EntryMap entries_;
+    std::vector<Parked> parked_;
     std::vector<Entry*> order_;  // entries in the order they were built, for stable iteration
     std::vector<Ref<GameObject>> dirty_;
+    // Flush's batch and the objects of it already rebuilt (sorted), kept between flushes.
+    std::vector<Ref<GameObject>> flushing_;
+    // Build's lists of the object's bodies and colliders, kept between builds.
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<std::pair<const GameObject*, bool>> done_;
     // WriteBack's list of moving bodies (depth, place in order_), kept between steps.
     struct Moving {
         int depth;

@@ -11,7 +11,9 @@
 //   4. OnTriggerEnter goes to both objects of every trigger pair that started to overlap (see Collider.h).
 // Components enter the world when they are enabled on an active object and leave it at once in OnDisable
 // (deactivation, disabling, destruction). Changed settings rebuild the object's body before the next step,
-// or at once when a Rigidbody call needs the live body.
+// or at once when a Rigidbody call needs the live body. An object without joints or a dynamic body that
+// leaves keeps its Bullet objects aside and takes them back when it comes back unchanged, so that switching
+// level objects on and off allocates nothing.
 
 #include <memory>
 
@@ -61,10 +63,14 @@ class PhysicsWorld final : public SceneState {
     friend class Joint;
     friend class Rigidbody;
     static PhysicsWorld* For(const GameObject& object);
-    // For the physics components: a setting changed or a component was enabled (rebuild before the next
-    // step); a component was disabled (the object's Bullet objects leave now, the rest comes back later).
+    // For the physics components: a setting changed (rebuild before the next step); a component was enabled
+    // (join before the next step, with the objects kept aside when nothing changed); a component was
+    // disabled (the object's Bullet objects leave now, the rest comes back later); a component is destroyed
+    // (what was kept aside goes).
     static void Changed(GameObject& object);
+    static void Joined(GameObject& object);
     static void Left(GameObject& object);
+    static void Destroyed(GameObject& object);
 
     explicit PhysicsWorld(Scene& scene);
 

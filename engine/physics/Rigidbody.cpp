@@ -22,6 +22,10 @@ void Rigidbody::OnDisable() {
     PhysicsWorld::Left(gameObject());  // its colliders stay, as static ones
 }
 
+void Rigidbody::OnDestroy() {
+    PhysicsWorld::Destroyed(gameObject());
+}
+
 void Rigidbody::SetIsKinematic(bool value) {
     if (isKinematic_ == value) return;
     isKinematic_ = value;
