@@ -203,6 +203,14 @@ ReferenceCounts ReferenceRun::Counts() const {
     return counts;
 }
 
+int ReferenceRun::CollidersInWorld() {
+    return engine::PhysicsWorld::Of(parts_->headless.scene()).colliderCount();
+}
+
+int ReferenceRun::LevelColliders() const {
+    return static_cast<int>(parts_->level->GetComponentsInChildren<engine::Collider>(true).size());
+}
+
 bool ReferenceRun::drawing() const {
     return parts_->headless.rendering();
 }

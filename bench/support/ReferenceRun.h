@@ -52,6 +52,9 @@ class ReferenceRun {
     int WholeRideFrames() const;
     int frames() const { return frame_; }
     ReferenceCounts Counts() const;
+    // Colliders in the physics world now, and all the colliders of the level, in or out.
+    int CollidersInWorld();
+    int LevelColliders() const;
 
     bool drawing() const;
     engine::HeadlessPlatform& platform();

@@ -3,6 +3,7 @@
 #include "content/levels/LevelLooks.h"
 #include "content/levels/LevelObjects.h"
 #include "game/core/LevelController.h"
+#include "game/gameplay/ColliderWindow.h"
 
 namespace content {
 
@@ -14,6 +15,7 @@ engine::GameObject& BuildLevel(engine::Scene& scene, engine::Transform* parent, 
     engine::GameObject& root = scene.CreateGameObject("Level " + level.name, parent);
     auto& controller = root.AddComponent<game::LevelController>();
     controller.dependencyContainerSO = assets.dependencyContainer;
+    root.AddComponent<game::ColliderWindow>().dependencyContainerSO = assets.dependencyContainer;
 
     LevelLooks looks;
     LevelBuild build{scene, root.transform(), level, assets, looks};

@@ -287,8 +287,12 @@ void BulletWorld::Build(GameObject& go) {
     std::vector<Collider*>& colliders = colliders_;
     go.GetComponents(colliders);
     std::erase_if(colliders, [](const Collider* c) { return !c->isActiveAndEnabled(); });
-    if (!rb && colliders.empty()) return;
-    if (TakeBack(go, rb, colliders)) return;
+    // Static colliders that are all switched off are made now all the same and kept aside for when they
+    // are switched on: an object that joins later (a level object far ahead) allocates nothing then.
+    const bool aside = !rb && colliders.empty();
+    if (aside) go.GetComponents(colliders);
+    if (colliders.empty() || (aside && FindParked(go))) return;
+    if (!aside && TakeBack(go, rb, colliders)) return;
 
     auto owned = std::make_unique<Entry>();
     Entry& e = *owned;
@@ -400,6 +404,7 @@ void BulletWorld::Build(GameObject& go) {
     }
     order_.push_back(&e);
     entries_.emplace(&go, std::move(owned));
+    if (aside) RemoveEntry(e, true);
 }
 
 void BulletWorld::BuildJoints() {
@@ -479,10 +484,16 @@ void BulletWorld::DropJointsTouching(const Entry& entry) {
     }
 }
 
-bool BulletWorld::TakeBack(GameObject& go, Rigidbody* rb, const std::vector<Collider*>& colliders) {
+BulletWorld::Parked* BulletWorld::FindParked(const GameObject& go) {
     auto at =
         std::find_if(parked_.begin(), parked_.end(), [&go](const Parked& p) { return p.node.key() == &go; });
-    if (at == parked_.end()) return false;
+    return at == parked_.end() ? nullptr : &*at;
+}
+
+bool BulletWorld::TakeBack(GameObject& go, Rigidbody* rb, const std::vector<Collider*>& colliders) {
+    Parked* found = FindParked(go);
+    if (!found) return false;
+    const auto at = parked_.begin() + (found - parked_.data());
     Parked parked = std::move(*at);
     parked_.erase(at);
     Entry& e = *parked.node.mapped();

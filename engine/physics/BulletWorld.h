@@ -101,6 +101,7 @@ class BulletWorld {
         Ref<GameObject> owner;
         EntryMap::node_type node;
     };
+    Parked* FindParked(const GameObject& object);
     bool TakeBack(GameObject& object, Rigidbody* rb, const std::vector<Collider*>& colliders);
     void Rejoin(Entry& entry);
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
@@ -49,6 +51,27 @@ TEST(ReferenceLevelTest, WholeRideCountsWhatTheDescriptionCounts) {
     EXPECT_EQ(counts.wallsHit, 40);
     EXPECT_EQ(counts.wallsDissolved, 40);
     EXPECT_EQ(counts, bench::DescribedReferenceCounts());
+}
+
+// The most colliders in the physics world at once over the first `frames` of a ride, and the level's total.
+std::pair<int, int> PeakCollidersInWorld(int scale, int frames) {
+    bench::ReferenceRun run({.scale = scale});
+    run.Frame();
+    const int total = run.LevelColliders();
+    int peak = 0;
+    for (int i = 0; i < frames; ++i) {
+        run.Frame();
+        peak = std::max(peak, run.CollidersInWorld());
+    }
+    return {peak, total};
+}
+
+TEST(ReferenceLevelTest, PhysicsHoldsWhatIsNearTheRiderWhateverTheLevelsLength) {
+    const auto [one, oneTotal] = PeakCollidersInWorld(1, 900);
+    const auto [four, fourTotal] = PeakCollidersInWorld(4, 900);
+    EXPECT_EQ(fourTotal, 4 * oneTotal - 3);  // the finish is there once
+    EXPECT_LT(one, oneTotal / 4);
+    EXPECT_LE(four, one + one / 4);  // the scaled level spaces its objects a little differently
 }
 
 TEST(ReferenceLevelTest, ScaleMultipliesEveryKindOverALongerTube) {
