@@ -132,6 +132,7 @@ class PlayerController : public engine::Component {
     void ReadSteering();
     void DetachBody();
     void MakeBonesKinematic();
+    void SetBodyColliders(bool on);
 
     float saveSpeed = 0.0f;
     float horizontal = 0.0f;
