@@ -47,6 +47,8 @@ const engine::Vector3 kTriggerSize{1.0f, 2.0f, 1.0f};
 class EntryCounter : public engine::Component {
   public:
     ReferenceCounts counts;
+    // The walls' firing zones entered: each fires its wall.
+    int wallsFired = 0;
 
     void OnEnable() override {
         game::ParticleController::PlayParticleAction.Subscribe(*this, &EntryCounter::Played);
@@ -58,6 +60,7 @@ class EntryCounter : public engine::Component {
         const engine::GameObject& touched = other.gameObject();
         if (touched.CompareTag(game::Tags::Barrier)) ++counts.obstacleEntries;
         if (touched.CompareTag(game::Tags::DestructionBarrier)) ++counts.wallEntries;
+        if (touched.GetComponent<game::DestructionBarrier>()) ++wallsFired;
     }
 
   private:
@@ -201,6 +204,10 @@ ReferenceCounts ReferenceRun::Counts() const {
             ++counts.wallsDissolved;
     }
     return counts;
+}
+
+int ReferenceRun::WallEvents() const {
+    return parts_->counter->wallsFired + parts_->counter->counts.wallsHit;
 }
 
 int ReferenceRun::CollidersInWorld() {

@@ -52,6 +52,8 @@ class ReferenceRun {
     int WholeRideFrames() const;
     int frames() const { return frame_; }
     ReferenceCounts Counts() const;
+    // Walls fired plus walls hit so far (a wall's firing and its hit are the frames where it allocates).
+    int WallEvents() const;
     // Colliders in the physics world now, and all the colliders of the level, in or out.
     int CollidersInWorld();
     int LevelColliders() const;

@@ -35,8 +35,10 @@ engine::GameObject& BuildBullet(engine::Scene& scene, engine::Transform& parent,
     auto& trigger = bullet.AddComponent<engine::SphereCollider>();
     trigger.SetRadius(kBulletRadius);
     trigger.SetIsTrigger(true);
+    // Kinematic: its tween carries it, and its physics can be made with the wall (see DestructionBarrier).
     auto& body = bullet.AddComponent<engine::Rigidbody>();
     body.SetUseGravity(false);
+    body.SetIsKinematic(true);
     auto& behaviour = bullet.AddComponent<game::BulletObject>();
     behaviour.dependencyContainerSO = run;
     behaviour.SetRigidbodyBullet(&body);

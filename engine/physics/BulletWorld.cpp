@@ -69,6 +69,11 @@ btMatrix3x3 FrameBasis(const Vector3& firstAxis, const Vector3& hintAxis) {
                        second.z(), third.z());
 }
 
+// Scales read from a moved transform differ in the last bits: that is no change of the shapes.
+bool SameScale(const Vector3& a, const Vector3& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), 1e-5f * (glm::abs(a) + glm::abs(b))));
+}
+
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
@@ -104,6 +109,8 @@ struct BulletWorld::Entry {
     std::vector<std::unique_ptr<JointLink>> joints;
     Vector3 scale{1.0f};         // the transform's scale the shapes were made for
     bool stale = false;          // a setting changed: rebuilt, never kept aside
+    bool aside = false;          // out of the world, kept for the object's return
+    Ref<GameObject> owner;       // while aside: tells a new object at the same address from this one
     btTransform previous;        // body pose at the start of the interval swept for triggers
     Vector3 lastPosition{0.0f};  // the transform pose last taken (static) or written (dynamic)
     Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -181,10 +188,14 @@ BulletWorld::BulletWorld(Scene& scene)
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // Static parts never move by themselves; SyncFromScene refreshes the bounds of one that was moved.
     world_->setForceUpdateAllAabbs(false);
+    // Room for a crowded sweep and for many objects joining at once from the start.
+    sweepHits_.reserve(64);
+    dirty_.reserve(256);
+    flushing_.reserve(256);
+    done_.reserve(256);
 }
 
 BulletWorld::~BulletWorld() {
-    parked_.clear();
     while (!order_.empty()) RemoveEntry(*order_.back(), false);
 }
 
@@ -218,7 +229,7 @@ bool BulletWorld::ShouldPair(const btCollisionObject& a, const btCollisionObject
 
 BulletWorld::Entry* BulletWorld::Find(const GameObject& object) const {
     auto at = entries_.find(&object);
-    return at == entries_.end() ? nullptr : at->second.get();
+    return at == entries_.end() || at->second->aside ? nullptr : at->second.get();
 }
 
 void BulletWorld::MarkDirty(GameObject& object) {
@@ -232,7 +243,7 @@ void BulletWorld::MarkJoined(GameObject& object) {
 }
 
 void BulletWorld::Discard(const GameObject& object) {
-    std::erase_if(parked_, [&object](const Parked& p) { return p.node.key() == &object; });
+    if (FindParked(object)) entries_.erase(&object);
 }
 
 void BulletWorld::Remove(GameObject& object) {
@@ -289,11 +300,27 @@ void BulletWorld::Build(GameObject& go) {
     std::erase_if(colliders, [](const Collider* c) { return !c->isActiveAndEnabled(); });
     // Static colliders that are all switched off are made now all the same and kept aside for when they
     // are switched on: an object that joins later (a level object far ahead) allocates nothing then.
-    const bool aside = !rb && colliders.empty();
-    if (aside) go.GetComponents(colliders);
-    if (colliders.empty() || (aside && FindParked(go))) return;
-    if (!aside && TakeBack(go, rb, colliders)) return;
+    if (!rb && colliders.empty()) {
+        go.GetComponents(colliders);
+        if (!colliders.empty() && !FindParked(go)) RemoveEntry(Make(go, nullptr, colliders), true);
+        return;
+    }
+    if (!TakeBack(go, rb, colliders)) Make(go, rb, colliders);
+}
 
+void BulletWorld::Prepare(GameObject& go) {
+    if (Find(go) || FindParked(go)) return;
+    Rigidbody* rb = go.GetComponent<Rigidbody>();
+    if (rb && (!rb->enabled() || !rb->isKinematic())) return;
+    std::vector<Collider*>& colliders = colliders_;
+    go.GetComponents(colliders);
+    std::erase_if(colliders, [](const Collider* c) { return !c->enabled(); });
+    if (colliders.empty() || go.GetComponent<Joint>()) return;
+    RemoveEntry(Make(go, rb, colliders), true);
+}
+
+BulletWorld::Entry& BulletWorld::Make(GameObject& go, Rigidbody* rb,
+                                      const std::vector<Collider*>& colliders) {
     auto owned = std::make_unique<Entry>();
     Entry& e = *owned;
     e.object = &go;
@@ -404,7 +431,7 @@ void BulletWorld::Build(GameObject& go) {
     }
     order_.push_back(&e);
     entries_.emplace(&go, std::move(owned));
-    if (aside) RemoveEntry(e, true);
+    return e;
 }
 
 void BulletWorld::BuildJoints() {
@@ -484,22 +511,18 @@ void BulletWorld::DropJointsTouching(const Entry& entry) {
     }
 }
 
-BulletWorld::Parked* BulletWorld::FindParked(const GameObject& go) {
-    auto at =
-        std::find_if(parked_.begin(), parked_.end(), [&go](const Parked& p) { return p.node.key() == &go; });
-    return at == parked_.end() ? nullptr : &*at;
+BulletWorld::Entry* BulletWorld::FindParked(const GameObject& go) const {
+    auto at = entries_.find(&go);
+    return at == entries_.end() || !at->second->aside ? nullptr : at->second.get();
 }
 
 bool BulletWorld::TakeBack(GameObject& go, Rigidbody* rb, const std::vector<Collider*>& colliders) {
-    Parked* found = FindParked(go);
+    Entry* found = FindParked(go);
     if (!found) return false;
-    const auto at = parked_.begin() + (found - parked_.data());
-    Parked parked = std::move(*at);
-    parked_.erase(at);
-    Entry& e = *parked.node.mapped();
+    Entry& e = *found;
     // The same object with the same components, as they were built: solids first, then triggers.
-    bool same = parked.owner.get() == &go && e.rigidbody == rb && e.scale == go.transform().lossyScale() &&
-                e.parts.size() == colliders.size();
+    bool same = e.owner.get() == &go && e.rigidbody == rb &&
+                SameScale(e.scale, go.transform().lossyScale()) && e.parts.size() == colliders.size();
     std::size_t next = 0;
     for (bool trigger : {false, true}) {
         for (Collider* c : colliders) {
@@ -508,9 +531,11 @@ bool BulletWorld::TakeBack(GameObject& go, Rigidbody* rb, const std::vector<Coll
             ++next;
         }
     }
-    if (!same) return false;  // the kept objects go with `parked`
+    if (!same) {
+        entries_.erase(&go);
+        return false;
+    }
     Rejoin(e);
-    entries_.insert(std::move(parked.node));
     return true;
 }
 
@@ -545,6 +570,8 @@ void BulletWorld::Rejoin(Entry& e) {
         for (std::size_t i = static_cast<std::size_t>(e.solidCount); i < e.parts.size(); ++i)
             addOwnObject(*e.parts[i], DISABLE_DEACTIVATION, pose * e.parts[i]->local);
     }
+    e.aside = false;
+    e.owner = nullptr;
     order_.push_back(&e);
 }
 
@@ -561,8 +588,8 @@ void BulletWorld::RemoveEntry(Entry& e, bool keepAside) {
     if (e.body) world_->removeRigidBody(e.body.get());
     order_.erase(std::find(order_.begin(), order_.end(), &e));
     if (keepAside && !e.stale && e.joints.empty() && !e.dynamic()) {
-        Discard(*e.object);
-        parked_.push_back({Ref<GameObject>(*e.object), entries_.extract(e.object)});
+        e.aside = true;
+        e.owner = Ref<GameObject>(*e.object);
     } else {
         entries_.erase(e.object);
     }

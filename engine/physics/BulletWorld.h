@@ -42,6 +42,8 @@ class BulletWorld {
     void MarkJoined(GameObject& object);
     // Drops the Bullet objects the object kept aside (it is being destroyed).
     void Discard(const GameObject& object);
+    // Makes the Bullet objects of a switched-off object now and keeps them aside (see PhysicsWorld).
+    void Prepare(GameObject& object);
     // Takes the object's Bullet objects out of the world now.
     void Remove(GameObject& object);
     // The collider left the world: its trigger pairs count as separated.
@@ -72,6 +74,8 @@ class BulletWorld {
     btRigidBody* LiveBody(const Rigidbody& rb);
     void Flush();
     void Build(GameObject& object);
+    // The object's Bullet objects for that body and those colliders, in the world and in the order.
+    Entry& Make(GameObject& object, Rigidbody* rb, const std::vector<Collider*>& colliders);
     void BuildJoints();
     // Takes the entry out of the world; keepAside: for its object's return, when nothing forbids it.
     void RemoveEntry(Entry& entry, bool keepAside);
@@ -95,18 +99,13 @@ class BulletWorld {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
-    // An entry that left the world, kept for the object's return: the map's node moves in and out whole.
-    using EntryMap = std::unordered_map<const GameObject*, std::unique_ptr<Entry>>;
-    struct Parked {
-        Ref<GameObject> owner;
-        EntryMap::node_type node;
-    };
-    Parked* FindParked(const GameObject& object);
+    // The entry an object keeps aside while it is out of the world, or null.
+    Entry* FindParked(const GameObject& object) const;
     bool TakeBack(GameObject& object, Rigidbody* rb, const std::vector<Collider*>& colliders);
     void Rejoin(Entry& entry);
 
-    EntryMap entries_;
-    std::vector<Parked> parked_;
+    // Every entry, in the world or kept aside for its object's return (Entry::aside).
+    std::unordered_map<const GameObject*, std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> order_;  // entries in the order they were built, for stable iteration
     std::vector<Ref<GameObject>> dirty_;
     // Flush's batch and the objects of it already rebuilt (sorted), kept between flushes.

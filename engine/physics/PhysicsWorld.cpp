@@ -55,6 +55,10 @@ void PhysicsWorld::SetGravity(const Vector3& value) {
     impl_->SetGravity(value);
 }
 
+void PhysicsWorld::Prepare(GameObject& object) {
+    impl_->Prepare(object);
+}
+
 void PhysicsWorld::Step(const FrameTime& time) {
     impl_->Step(time.deltaTime);
 }

@@ -48,6 +48,11 @@ class PhysicsWorld final : public SceneState {
     // The Physics phase: one step of the fixed step (time.deltaTime there).
     void Step(const FrameTime& time);
 
+    // Makes the physics of an object that waits switched off (its enabled colliders, and its body when that
+    // is kinematic; no joints) now and keeps it aside, so that switching the object on allocates nothing.
+    // Anything else joins as usual when it is switched on.
+    void Prepare(GameObject& object);
+
     // A body that moves further than this in one step (250 units/s at 50 Hz) was placed, not moved: nothing
     // on its way is swept for triggers, and a kinematic body gets no velocity from the jump.
     static constexpr float kTeleportDistance = 5.0f;

@@ -15,7 +15,7 @@ void Rigidbody::Changed() {
 }
 
 void Rigidbody::OnEnable() {
-    Changed();
+    PhysicsWorld::Joined(gameObject());
 }
 
 void Rigidbody::OnDisable() {

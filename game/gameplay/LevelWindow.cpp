@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -64,6 +65,8 @@ void LevelWindow::Start() {
         const engine::GameObject& object = child->gameObject();
         for (engine::Collider* c : object.GetComponentsInChildren<engine::Collider>(true))
             add(*c, kColliders, ReachOf(*c));
+        for (engine::Rigidbody* body : object.GetComponentsInChildren<engine::Rigidbody>(true))
+            add(*body, kColliders, 0.0f);
         for (CoinObject* coin : object.GetComponentsInChildren<CoinObject>(true)) add(*coin, kCoins, 0.0f);
         for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>(true))
             add(*r, kSeen, ReachOf(*r));

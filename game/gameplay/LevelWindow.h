@@ -3,7 +3,7 @@
 // length. Each child of the root (an obstacle, a wall with its zone and bullet, a coin, a lamp strip, a pipe,
 // a stretch of tube) is judged by how far along the level it reaches, and its parts take part only within a
 // window around the rider:
-//   colliders (in the physics world)  from `nearAhead` units ahead to `nearBehind` units behind;
+//   colliders and bodies (physics)    from `nearAhead` units ahead to `nearBehind` units behind;
 //   coins' spin                       from `livelyAhead` ahead to `nearBehind` behind (a coin coming back
 //                                     turns on to where it would be);
 //   renderers (in the draw list) and  within `visible` units either way: the camera's far plane, so nothing
@@ -39,7 +39,7 @@ class LevelWindow : public engine::Component {
     void FixedUpdate() override;
 
   private:
-    // What switches together: colliders; coins; renderers and turning obstacles.
+    // What switches together: colliders and bodies; coins; renderers and turning obstacles.
     static constexpr std::size_t kKinds = 3;
     struct Span {
         float nearZ = 0.0f;  // the reach closest to the level's start (largest z)

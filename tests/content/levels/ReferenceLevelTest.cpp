@@ -21,6 +21,7 @@ constexpr int kWarmFrames = 60;
 struct Ride {
     bench::ReferenceCounts counts;
     std::vector<std::size_t> allocations;
+    std::vector<bool> wallEvent;  // a wall fired or was hit in the frame
 };
 
 const Ride& WholeRide() {
@@ -30,8 +31,10 @@ const Ride& WholeRide() {
         const int frames = run.WholeRideFrames();
         for (int i = 0; i < frames; ++i) {
             const std::size_t before = bench::AllocationCount();
+            const int events = run.WallEvents();
             run.Frame();
             r.allocations.push_back(bench::AllocationCount() - before);
+            r.wallEvent.push_back(run.WallEvents() != events);
         }
         r.counts = run.Counts();
         return r;
@@ -72,6 +75,25 @@ TEST(ReferenceLevelTest, PhysicsHoldsWhatIsNearTheRiderWhateverTheLevelsLength) 
     EXPECT_EQ(fourTotal, 4 * oneTotal - 3);  // the finish is there once
     EXPECT_LT(one, oneTotal / 4);
     EXPECT_LE(four, one + one / 4);  // the scaled level spaces its objects a little differently
+}
+
+// A wall's firing and its hit still allocate (the bullet's flight and the panel's dissolve are new tweens,
+// the dissolving panel gets a material of its own); every other steady frame allocates nothing.
+TEST(ReferenceLevelTest, SteadyFramesAllocateNothingButWhereAWallFiresOrIsHit) {
+    const Ride& ride = WholeRide();
+    std::vector<int> allocating;
+    int wallFrames = 0;
+    for (std::size_t i = kWarmFrames; i < ride.allocations.size(); ++i) {
+        if (ride.wallEvent[i]) {
+            ++wallFrames;
+        } else if (ride.allocations[i] > 0) {
+            allocating.push_back(static_cast<int>(i));
+        }
+    }
+    EXPECT_GE(wallFrames, 40);
+    EXPECT_TRUE(allocating.empty()) << allocating.size() << " steady frames without a wall's firing or hit "
+                                    << "allocated, the first at frame "
+                                    << (allocating.empty() ? -1 : allocating.front());
 }
 
 TEST(ReferenceLevelTest, ScaleMultipliesEveryKindOverALongerTube) {
