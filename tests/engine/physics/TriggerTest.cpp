@@ -142,7 +142,7 @@ TEST(Trigger, DeactivatedObjectsLeaveAtOnceAndComeBackOnActivation) {
 TEST(Trigger, ObjectComingBackTakesItsPlaceAndSettingsAsTheyAreNow) {
     PhysicsScene w;
     GameObject& coin = w.Box("coin", Vector3(0.0f), Vector3(1.0f), true);
-    GameObject& rider = w.Box("rider", Vector3(0.0f, 5.0f, 0.0f), Vector3(0.5f), false, Body::Kinematic);
+    w.Box("rider", Vector3(0.0f, 5.0f, 0.0f), Vector3(0.5f), false, Body::Kinematic);
     TriggerLog& coinLog = PhysicsScene::Log(coin);
     w.Steps(1);
     coin.SetActive(false);
