@@ -243,7 +243,9 @@ void BulletWorld::MarkJoined(GameObject& object) {
 }
 
 void BulletWorld::Discard(const GameObject& object) {
-    if (FindParked(object)) entries_.erase(&object);
+    if (!FindParked(object)) return;
+    entries_.erase(&object);
+    --aside_;
 }
 
 void BulletWorld::Remove(GameObject& object) {
@@ -430,7 +432,7 @@ BulletWorld::Entry& BulletWorld::Make(GameObject& go, Rigidbody* rb,
         jointsPending_ = true;
     }
     order_.push_back(&e);
-    entries_.emplace(&go, std::move(owned));
+    entries_[&go] = std::move(owned);  // over an orphan's entry left at this address
     return e;
 }
 
@@ -513,7 +515,23 @@ void BulletWorld::DropJointsTouching(const Entry& entry) {
 
 BulletWorld::Entry* BulletWorld::FindParked(const GameObject& go) const {
     auto at = entries_.find(&go);
-    return at == entries_.end() || !at->second->aside ? nullptr : at->second.get();
+    // An owner gone without a word (destroyed before it ever woke) left its entry to a new object there.
+    return at == entries_.end() || !at->second->aside || !at->second->owner ? nullptr : at->second.get();
+}
+
+void BulletWorld::DropOrphans() {
+    if (aside_ < dropAt_) return;
+    aside_ = 0;
+    for (auto at = entries_.begin(); at != entries_.end();) {
+        const Entry& e = *at->second;
+        if (e.aside && !e.owner) {
+            at = entries_.erase(at);
+            continue;
+        }
+        aside_ += e.aside ? 1 : 0;
+        ++at;
+    }
+    dropAt_ = std::max<std::size_t>(kFirstOrphanSweep, 2 * aside_);
 }
 
 bool BulletWorld::TakeBack(GameObject& go, Rigidbody* rb, const std::vector<Collider*>& colliders) {
@@ -531,6 +549,7 @@ bool BulletWorld::TakeBack(GameObject& go, Rigidbody* rb, const std::vector<Coll
             ++next;
         }
     }
+    --aside_;
     if (!same) {
         entries_.erase(&go);
         return false;
@@ -590,6 +609,8 @@ void BulletWorld::RemoveEntry(Entry& e, bool keepAside) {
     if (keepAside && !e.stale && e.joints.empty() && !e.dynamic()) {
         e.aside = true;
         e.owner = Ref<GameObject>(*e.object);
+        ++aside_;
+        DropOrphans();
     } else {
         entries_.erase(e.object);
     }

@@ -104,8 +104,15 @@ class BulletWorld {
     bool TakeBack(GameObject& object, Rigidbody* rb, const std::vector<Collider*>& colliders);
     void Rejoin(Entry& entry);
 
+    // Drops the entries kept aside for objects that were destroyed before they ever woke (they never said
+    // so), once there are twice as many entries aside as after the last time.
+    void DropOrphans();
+
     // Every entry, in the world or kept aside for its object's return (Entry::aside).
     std::unordered_map<const GameObject*, std::unique_ptr<Entry>> entries_;
+    static constexpr std::size_t kFirstOrphanSweep = 256;
+    std::size_t aside_ = 0;
+    std::size_t dropAt_ = kFirstOrphanSweep;
     std::vector<Entry*> order_;  // entries in the order they were built, for stable iteration
     std::vector<Ref<GameObject>> dirty_;
     // Flush's batch and the objects of it already rebuilt (sorted), kept between flushes.
