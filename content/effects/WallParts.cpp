@@ -35,8 +35,10 @@ engine::GameObject& BuildBullet(engine::Scene& scene, engine::Transform& parent,
     auto& trigger = bullet.AddComponent<engine::SphereCollider>();
     trigger.SetRadius(kBulletRadius);
     trigger.SetIsTrigger(true);
+    // Kinematic: its tween carries it, and its physics can be made with the wall (see DestructionBarrier).
     auto& body = bullet.AddComponent<engine::Rigidbody>();
     body.SetUseGravity(false);
+    body.SetIsKinematic(true);
     auto& behaviour = bullet.AddComponent<game::BulletObject>();
     behaviour.dependencyContainerSO = run;
     behaviour.SetRigidbodyBullet(&body);
@@ -57,6 +59,7 @@ engine::GameObject& BuildBullet(engine::Scene& scene, engine::Transform& parent,
     auto sparkMaterial = std::make_shared<engine::Material>(engine::ShaderKind::Particle, "BulletSparks");
     sparkMaterial->blendMode = engine::BlendMode::Additive;
     sparks.SetSharedMaterial(std::move(sparkMaterial));
+    sparks.ReserveForSettings();  // the bullet wakes when its wall fires: no allocation then
 
     auto& trail = bullet.AddComponent<engine::TrailRenderer>();
     trail.SetSharedMaterial(std::make_shared<engine::Material>(engine::ShaderKind::Trail, "BulletTrail"));
@@ -64,6 +67,7 @@ engine::GameObject& BuildBullet(engine::Scene& scene, engine::Transform& parent,
     trail.widthMultiplier = 2.0f * kBulletRadius;
     trail.widthCurve = engine::Curve({{0.0f, 1.0f}, {1.0f, 0.0f}});
     trail.colorGradient = engine::Gradient({1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.3f, 0.1f, 0.0f});
+    trail.ReserveForSettings();
 
     engine::GameObject& sphere = scene.CreateGameObject("Sphere", &bullet.transform());
     auto core = std::make_shared<engine::Material>(engine::ShaderKind::Neon, "BulletCore");

@@ -2,7 +2,9 @@
 
 #include "content/levels/LevelLooks.h"
 #include "content/levels/LevelObjects.h"
+#include "engine/render/Camera.h"
 #include "game/core/LevelController.h"
+#include "game/gameplay/LevelWindow.h"
 
 namespace content {
 
@@ -14,6 +16,9 @@ engine::GameObject& BuildLevel(engine::Scene& scene, engine::Transform* parent, 
     engine::GameObject& root = scene.CreateGameObject("Level " + level.name, parent);
     auto& controller = root.AddComponent<game::LevelController>();
     controller.dependencyContainerSO = assets.dependencyContainer;
+    auto& window = root.AddComponent<game::LevelWindow>();
+    window.dependencyContainerSO = assets.dependencyContainer;
+    if (assets.mainCamera) window.visible = assets.mainCamera->farClipPlane;
 
     LevelLooks looks;
     LevelBuild build{scene, root.transform(), level, assets, looks};

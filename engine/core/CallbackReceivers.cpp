@@ -20,6 +20,11 @@ void CallbackReceivers::Add(Component& component) {
     }
 }
 
+CallbackReceivers::CallbackReceivers() {
+    entries_.reserve(256);
+    pending_.reserve(64);
+}
+
 void CallbackReceivers::Insert(Component& component) {
     const std::int64_t id = component.GetInstanceID();
     auto at = std::lower_bound(entries_.begin(), entries_.end(), id,

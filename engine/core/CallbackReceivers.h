@@ -11,6 +11,8 @@ class Component;
 
 class CallbackReceivers {
   public:
+    // Room for a level's worth of receivers from the start: joining allocates nothing until there are more.
+    CallbackReceivers();
     void Add(Component& component);
     void Remove(Component& component);
 

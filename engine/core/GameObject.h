@@ -53,10 +53,16 @@ class GameObject final : public Object {
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        GetComponents(found);
+        return found;
+    }
+    // The same into `found` (cleared first), so that a caller that keeps the vector allocates nothing.
+    template <typename T>
+    void GetComponents(std::vector<T*>& found) const {
+        found.clear();
         for (const auto& c : components_) {
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->pendingDestroy_) found.push_back(typed);
         }
-        return found;
     }
     // Depth-first in hierarchy order, this object first; inactive objects only when asked.
     template <typename T>

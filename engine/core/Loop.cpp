@@ -87,6 +87,7 @@ void Loop::RunFrame(float dt) {
     // A small tolerance keeps 50 steps in a second of 60 frames despite float rounding.
     while (accumulator_ + 1e-7 >= step && steps < kMaxFixedStepsPerFrame) {
         Time::inFixedStep_ = true;
+        ++Time::fixedStepCount_;
         RunPhase(Phase::FixedUpdate, fixed);
         RunPhase(Phase::Physics, fixed);
         Time::inFixedStep_ = false;

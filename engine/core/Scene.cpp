@@ -104,6 +104,17 @@ int Scene::RootIndex(const GameObject& object) const {
     return at == roots_.end() ? -1 : static_cast<int>(at - roots_.begin());
 }
 
+template <typename Visit>
+void Scene::ForEachChildAsItWas(GameObject& object, Visit visit) {
+    const std::size_t from = walkStack_.size();
+    const std::vector<Transform*>& children = object.transform().children();
+    walkStack_.insert(walkStack_.end(), children.begin(), children.end());
+    const std::size_t to = walkStack_.size();
+    // By index: nested walks push above `to` (and may move the storage) and pop back before returning.
+    for (std::size_t i = from; i < to; ++i) visit(walkStack_[i]->gameObject());
+    walkStack_.resize(from);
+}
+
 void Scene::Activate(GameObject& object) {
     if (object.building_ || object.dying_) return;
     // Index loops: callbacks may add components and children; waking and enabling are idempotent.
@@ -115,11 +126,9 @@ void Scene::Activate(GameObject& object) {
         if (c.enabled_) EnableComponent(c);
     }
     // The callbacks may have moved children: each is judged where it is now.
-    const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) {
-        GameObject& go = child->gameObject();
+    ForEachChildAsItWas(object, [this](GameObject& go) {
         if (go.activeInHierarchy()) Activate(go);
-    }
+    });
 }
 
 void Scene::Deactivate(GameObject& object) {
@@ -131,11 +140,9 @@ void Scene::Deactivate(GameObject& object) {
     }
     // Inactive children too: a callback may have switched one off while its components were still enabled
     // (its own switch then changes nothing it can see).
-    const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) {
-        GameObject& go = child->gameObject();
+    ForEachChildAsItWas(object, [this](GameObject& go) {
         if (!go.activeInHierarchy()) Deactivate(go);
-    }
+    });
 }
 
 void Scene::WakeComponent(Component& c) {

@@ -102,6 +102,9 @@ class Scene {
 
     void Activate(GameObject& object);
     void Deactivate(GameObject& object);
+    // Calls visit on each child of the object as the children are when it starts (callbacks may move them).
+    template <typename Visit>
+    void ForEachChildAsItWas(GameObject& object, Visit visit);
     void WakeComponent(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
@@ -119,6 +122,9 @@ class Scene {
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<GameObject*> built_;
     int buildDepth_ = 0;
+    // The children lists of the (de)activation walks under way, nested ones stacked above the outer ones;
+    // kept between walks, so that switching objects on and off allocates nothing once warm.
+    std::vector<Transform*> walkStack_;
 
     CallbackReceivers update_;
     CallbackReceivers lateUpdate_;

@@ -23,6 +23,9 @@ class Time {
     static float fixedDeltaTime() { return fixedDeltaTime_; }
     static void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step > 0.0f ? step : fixedDeltaTime_; }
     static std::int64_t frameCount() { return frameCount_; }
+    // Fixed steps begun since the process started (during a step, counting it); Reset leaves it, so that
+    // what turns per step can always tell how many steps passed.
+    static std::int64_t fixedStepCount() { return fixedStepCount_; }
     static constexpr float maximumDeltaTime = 1.0f / 3.0f;
     static constexpr float kDefaultFixedDeltaTime = 0.02f;
 
@@ -41,6 +44,7 @@ class Time {
     static inline float timeScale_ = 1.0f;
     static inline float fixedDeltaTime_ = kDefaultFixedDeltaTime;
     static inline std::int64_t frameCount_ = 0;
+    static inline std::int64_t fixedStepCount_ = 0;
     static inline bool inFixedStep_ = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -70,6 +69,11 @@ btMatrix3x3 FrameBasis(const Vector3& firstAxis, const Vector3& hintAxis) {
                        second.z(), third.z());
 }
 
+// Scales read from a moved transform differ in the last bits: that is no change of the shapes.
+bool SameScale(const Vector3& a, const Vector3& b) {
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), 1e-5f * (glm::abs(a) + glm::abs(b))));
+}
+
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
@@ -103,6 +107,10 @@ struct BulletWorld::Entry {
     int solidCount = 0;
     Vector3 centerOfMass{0.0f};  // in the transform's frame
     std::vector<std::unique_ptr<JointLink>> joints;
+    Vector3 scale{1.0f};         // the transform's scale the shapes were made for
+    bool stale = false;          // a setting changed: rebuilt, never kept aside
+    bool aside = false;          // out of the world, kept for the object's return
+    Ref<GameObject> owner;       // while aside: tells a new object at the same address from this one
     btTransform previous;        // body pose at the start of the interval swept for triggers
     Vector3 lastPosition{0.0f};  // the transform pose last taken (static) or written (dynamic)
     Quaternion lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -180,10 +188,15 @@ BulletWorld::BulletWorld(Scene& scene)
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // Static parts never move by themselves; SyncFromScene refreshes the bounds of one that was moved.
     world_->setForceUpdateAllAabbs(false);
+    // Room for a crowded sweep and for many objects joining at once from the start.
+    sweepHits_.reserve(64);
+    dirty_.reserve(256);
+    flushing_.reserve(256);
+    done_.reserve(256);
 }
 
 BulletWorld::~BulletWorld() {
-    while (!order_.empty()) RemoveEntry(*order_.back());
+    while (!order_.empty()) RemoveEntry(*order_.back(), false);
 }
 
 Vector3 BulletWorld::gravity() const {
@@ -216,15 +229,27 @@ bool BulletWorld::ShouldPair(const btCollisionObject& a, const btCollisionObject
 
 BulletWorld::Entry* BulletWorld::Find(const GameObject& object) const {
     auto at = entries_.find(&object);
-    return at == entries_.end() ? nullptr : at->second.get();
+    return at == entries_.end() || at->second->aside ? nullptr : at->second.get();
 }
 
 void BulletWorld::MarkDirty(GameObject& object) {
+    Discard(object);
+    if (Entry* e = Find(object)) e->stale = true;
     dirty_.emplace_back(object);
 }
 
+void BulletWorld::MarkJoined(GameObject& object) {
+    dirty_.emplace_back(object);
+}
+
+void BulletWorld::Discard(const GameObject& object) {
+    if (!FindParked(object)) return;
+    entries_.erase(&object);
+    --aside_;
+}
+
 void BulletWorld::Remove(GameObject& object) {
-    if (Entry* e = Find(object)) RemoveEntry(*e);
+    if (Entry* e = Find(object)) RemoveEntry(*e, true);
 }
 
 void BulletWorld::AdoptScene() {
@@ -240,15 +265,24 @@ void BulletWorld::AdoptScene() {
 
 void BulletWorld::Flush() {
     if (!dirty_.empty()) {
-        std::vector<Ref<GameObject>> batch;
-        batch.swap(dirty_);
-        std::unordered_set<const GameObject*> done;
-        for (const Ref<GameObject>& ref : batch) {
+        flushing_.swap(dirty_);  // marks made while building go to the next flush
+        // Each object once, where it was first marked: the builds' order is the entries' order.
+        done_.clear();
+        for (const Ref<GameObject>& ref : flushing_) {
+            if (const GameObject* go = ref.get()) done_.emplace_back(go, false);
+        }
+        std::sort(done_.begin(), done_.end());
+        for (const Ref<GameObject>& ref : flushing_) {
             GameObject* go = ref.get();
-            if (!go || !done.insert(go).second) continue;
+            if (!go) continue;
+            auto at = std::lower_bound(done_.begin(), done_.end(), go,
+                                       [](const auto& d, const GameObject* o) { return d.first < o; });
+            if (at->second) continue;
+            at->second = true;
             Remove(*go);
             Build(*go);
         }
+        flushing_.clear();
     }
     BuildJoints();
 }
@@ -256,24 +290,46 @@ void BulletWorld::Flush() {
 void BulletWorld::Build(GameObject& go) {
     if (!go.activeInHierarchy()) return;
     Rigidbody* rb = nullptr;
-    for (Rigidbody* r : go.GetComponents<Rigidbody>()) {
+    go.GetComponents(bodies_);
+    for (Rigidbody* r : bodies_) {
         if (r->isActiveAndEnabled()) {
             rb = r;
             break;
         }
     }
-    std::vector<Collider*> colliders;
-    for (Collider* c : go.GetComponents<Collider>()) {
-        if (c->isActiveAndEnabled()) colliders.push_back(c);
+    std::vector<Collider*>& colliders = colliders_;
+    go.GetComponents(colliders);
+    std::erase_if(colliders, [](const Collider* c) { return !c->isActiveAndEnabled(); });
+    // Static colliders that are all switched off are made now all the same and kept aside for when they
+    // are switched on: an object that joins later (a level object far ahead) allocates nothing then.
+    if (!rb && colliders.empty()) {
+        go.GetComponents(colliders);
+        if (!colliders.empty() && !FindParked(go)) RemoveEntry(Make(go, nullptr, colliders), true);
+        return;
     }
-    if (!rb && colliders.empty()) return;
+    if (!TakeBack(go, rb, colliders)) Make(go, rb, colliders);
+}
 
+void BulletWorld::Prepare(GameObject& go) {
+    if (Find(go) || FindParked(go)) return;
+    Rigidbody* rb = go.GetComponent<Rigidbody>();
+    if (rb && (!rb->enabled() || !rb->isKinematic())) return;
+    std::vector<Collider*>& colliders = colliders_;
+    go.GetComponents(colliders);
+    std::erase_if(colliders, [](const Collider* c) { return !c->enabled(); });
+    if (colliders.empty() || go.GetComponent<Joint>()) return;
+    RemoveEntry(Make(go, rb, colliders), true);
+}
+
+BulletWorld::Entry& BulletWorld::Make(GameObject& go, Rigidbody* rb,
+                                      const std::vector<Collider*>& colliders) {
     auto owned = std::make_unique<Entry>();
     Entry& e = *owned;
     e.object = &go;
     e.rigidbody = rb;
     Transform& t = go.transform();
     const Vector3 scale = t.lossyScale();
+    e.scale = scale;
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
     e.lastPosition = position;
@@ -379,7 +435,8 @@ void BulletWorld::Build(GameObject& go) {
         jointsPending_ = true;
     }
     order_.push_back(&e);
-    entries_.emplace(&go, std::move(owned));
+    entries_[&go] = std::move(owned);  // over an orphan's entry left at this address
+    return e;
 }
 
 void BulletWorld::BuildJoints() {
@@ -459,7 +516,88 @@ void BulletWorld::DropJointsTouching(const Entry& entry) {
     }
 }
 
-void BulletWorld::RemoveEntry(Entry& e) {
+BulletWorld::Entry* BulletWorld::FindParked(const GameObject& go) const {
+    auto at = entries_.find(&go);
+    // An owner gone without a word (destroyed before it ever woke) left its entry to a new object there.
+    return at == entries_.end() || !at->second->aside || !at->second->owner ? nullptr : at->second.get();
+}
+
+void BulletWorld::DropOrphans() {
+    if (aside_ < dropAt_) return;
+    aside_ = 0;
+    for (auto at = entries_.begin(); at != entries_.end();) {
+        const Entry& e = *at->second;
+        if (e.aside && !e.owner) {
+            at = entries_.erase(at);
+            continue;
+        }
+        aside_ += e.aside ? 1 : 0;
+        ++at;
+    }
+    dropAt_ = std::max<std::size_t>(kFirstOrphanSweep, 2 * aside_);
+}
+
+bool BulletWorld::TakeBack(GameObject& go, Rigidbody* rb, const std::vector<Collider*>& colliders) {
+    Entry* found = FindParked(go);
+    if (!found) return false;
+    Entry& e = *found;
+    // The same object with the same components, as they were built: solids first, then triggers.
+    bool same = e.owner.get() == &go && e.rigidbody == rb &&
+                SameScale(e.scale, go.transform().lossyScale()) && e.parts.size() == colliders.size();
+    std::size_t next = 0;
+    for (bool trigger : {false, true}) {
+        for (Collider* c : colliders) {
+            if (!same || c->isTrigger() != trigger) continue;
+            same = e.parts[next]->collider == c && e.parts[next]->trigger == trigger;
+            ++next;
+        }
+    }
+    --aside_;
+    if (!same) {
+        entries_.erase(&go);
+        return false;
+    }
+    Rejoin(e);
+    return true;
+}
+
+void BulletWorld::Rejoin(Entry& e) {
+    const Transform& t = e.object->transform();
+    const Vector3 position = t.position();
+    const Quaternion rotation = t.rotation();
+    e.lastPosition = position;
+    e.lastRotation = rotation;
+    const auto addOwnObject = [this](Part& part, int activation, const btTransform& pose) {
+        part.object->setActivationState(activation);
+        part.object->setWorldTransform(pose);
+        world_->addCollisionObject(part.object.get(), btBroadphaseProxy::DefaultFilter,
+                                   btBroadphaseProxy::AllFilter);
+    };
+    if (!e.body) {
+        const btTransform pose(ToBt(rotation), ToBt(position));
+        for (auto& part : e.parts) addOwnObject(*part, ISLAND_SLEEPING, pose * part->local);
+    } else {
+        // Kinematic (a dynamic body is never kept aside): placed, at rest, as a new one starts.
+        btRigidBody& body = *e.body;
+        const btTransform pose = e.BodyPose(position, rotation);
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+        body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+        body.setActivationState(DISABLE_DEACTIVATION);
+        world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        e.previous = pose;
+        for (std::size_t i = static_cast<std::size_t>(e.solidCount); i < e.parts.size(); ++i)
+            addOwnObject(*e.parts[i], DISABLE_DEACTIVATION, pose * e.parts[i]->local);
+    }
+    e.aside = false;
+    e.owner = nullptr;
+    order_.push_back(&e);
+}
+
+void BulletWorld::RemoveEntry(Entry& e, bool keepAside) {
     if (e.dynamic()) {
         // A rebuild (a changed setting) carries the motion over.
         e.rigidbody->velocity_ = FromBt(e.body->getLinearVelocity());
@@ -475,7 +613,14 @@ void BulletWorld::RemoveEntry(Entry& e) {
         e.rigidbody->body_ = nullptr;
     }
     order_.erase(std::find(order_.begin(), order_.end(), &e));
-    entries_.erase(e.object);
+    if (keepAside && !e.stale && e.joints.empty() && !e.dynamic()) {
+        e.aside = true;
+        e.owner = Ref<GameObject>(*e.object);
+        ++aside_;
+        DropOrphans();
+    } else {
+        entries_.erase(e.object);
+    }
 }
 
 btRigidBody* BulletWorld::LiveBody(const Rigidbody& rb) {

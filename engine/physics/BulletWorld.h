@@ -34,8 +34,16 @@ class BulletWorld {
     Vector3 gravity() const;
     void SetGravity(const Vector3& value);
 
-    // Rebuild the object's Bullet objects before the next step (or the next call that needs them).
+    // A setting changed: rebuild the object's Bullet objects before the next step (or the next call that
+    // needs them), dropping any kept aside.
     void MarkDirty(GameObject& object);
+    // A component was enabled: bring the object in before the next step, taking back its Bullet objects kept
+    // aside when it comes back as it left.
+    void MarkJoined(GameObject& object);
+    // Drops the Bullet objects the object kept aside (it is being destroyed).
+    void Discard(const GameObject& object);
+    // Makes the Bullet objects of a switched-off object now and keeps them aside (see PhysicsWorld).
+    void Prepare(GameObject& object);
     // Takes the object's Bullet objects out of the world now.
     void Remove(GameObject& object);
     // The collider left the world: its trigger pairs count as separated.
@@ -67,8 +75,11 @@ class BulletWorld {
     btRigidBody* LiveBody(const Rigidbody& rb);
     void Flush();
     void Build(GameObject& object);
+    // The object's Bullet objects for that body and those colliders, in the world and in the order.
+    Entry& Make(GameObject& object, Rigidbody* rb, const std::vector<Collider*>& colliders);
     void BuildJoints();
-    void RemoveEntry(Entry& entry);
+    // Takes the entry out of the world; keepAside: for its object's return, when nothing forbids it.
+    void RemoveEntry(Entry& entry, bool keepAside);
     void DropJointsTouching(const Entry& entry);
     void SyncFromScene();
     void WriteBack();
@@ -89,9 +100,28 @@ class BulletWorld {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
+    // The entry an object keeps aside while it is out of the world, or null.
+    Entry* FindParked(const GameObject& object) const;
+    bool TakeBack(GameObject& object, Rigidbody* rb, const std::vector<Collider*>& colliders);
+    void Rejoin(Entry& entry);
+
+    // Drops the entries kept aside for objects that were destroyed before they ever woke (they never said
+    // so), once there are twice as many entries aside as after the last time.
+    void DropOrphans();
+
+    // Every entry, in the world or kept aside for its object's return (Entry::aside).
     std::unordered_map<const GameObject*, std::unique_ptr<Entry>> entries_;
+    static constexpr std::size_t kFirstOrphanSweep = 256;
+    std::size_t aside_ = 0;
+    std::size_t dropAt_ = kFirstOrphanSweep;
     std::vector<Entry*> order_;  // entries in the order they were built, for stable iteration
     std::vector<Ref<GameObject>> dirty_;
+    // Flush's batch and the objects of it already rebuilt (sorted), kept between flushes.
+    std::vector<Ref<GameObject>> flushing_;
+    // Build's lists of the object's bodies and colliders, kept between builds.
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Collider*> colliders_;
+    std::vector<std::pair<const GameObject*, bool>> done_;
     // WriteBack's list of moving bodies (depth, place in order_), kept between steps.
     struct Moving {
         int depth;

@@ -12,7 +12,11 @@ void Collider::Changed() {
 }
 
 void Collider::OnEnable() {
-    Changed();
+    PhysicsWorld::Joined(gameObject());
+}
+
+void Collider::OnDestroy() {
+    PhysicsWorld::Destroyed(gameObject());
 }
 
 void Collider::OnDisable() {

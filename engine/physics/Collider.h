@@ -45,6 +45,7 @@ class Collider : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   protected:
     // Subclasses call this when their geometry changes: the body is rebuilt before the next step.

@@ -26,11 +26,19 @@ void PhysicsWorld::Changed(GameObject& object) {
     if (PhysicsWorld* w = For(object)) w->impl_->MarkDirty(object);
 }
 
+void PhysicsWorld::Joined(GameObject& object) {
+    if (PhysicsWorld* w = For(object)) w->impl_->MarkJoined(object);
+}
+
 void PhysicsWorld::Left(GameObject& object) {
     if (PhysicsWorld* w = For(object)) {
         w->impl_->Remove(object);
-        w->impl_->MarkDirty(object);
+        w->impl_->MarkJoined(object);
     }
+}
+
+void PhysicsWorld::Destroyed(GameObject& object) {
+    if (PhysicsWorld* w = For(object)) w->impl_->Discard(object);
 }
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique<BulletWorld>(scene)) {
@@ -45,6 +53,10 @@ Vector3 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::SetGravity(const Vector3& value) {
     impl_->SetGravity(value);
+}
+
+void PhysicsWorld::Prepare(GameObject& object) {
+    impl_->Prepare(object);
 }
 
 void PhysicsWorld::Step(const FrameTime& time) {

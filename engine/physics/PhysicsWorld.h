@@ -11,7 +11,9 @@
 //   4. OnTriggerEnter goes to both objects of every trigger pair that started to overlap (see Collider.h).
 // Components enter the world when they are enabled on an active object and leave it at once in OnDisable
 // (deactivation, disabling, destruction). Changed settings rebuild the object's body before the next step,
-// or at once when a Rigidbody call needs the live body.
+// or at once when a Rigidbody call needs the live body. An object without joints or a dynamic body that
+// leaves keeps its Bullet objects aside and takes them back when it comes back unchanged, so that switching
+// level objects on and off allocates nothing.
 
 #include <memory>
 
@@ -46,6 +48,11 @@ class PhysicsWorld final : public SceneState {
     // The Physics phase: one step of the fixed step (time.deltaTime there).
     void Step(const FrameTime& time);
 
+    // Makes the physics of an object that waits switched off (its enabled colliders, and its body when that
+    // is kinematic; no joints) now and keeps it aside, so that switching the object on allocates nothing.
+    // Anything else joins as usual when it is switched on.
+    void Prepare(GameObject& object);
+
     // A body that moves further than this in one step (250 units/s at 50 Hz) was placed, not moved: nothing
     // on its way is swept for triggers, and a kinematic body gets no velocity from the jump.
     static constexpr float kTeleportDistance = 5.0f;
@@ -61,10 +68,14 @@ class PhysicsWorld final : public SceneState {
     friend class Joint;
     friend class Rigidbody;
     static PhysicsWorld* For(const GameObject& object);
-    // For the physics components: a setting changed or a component was enabled (rebuild before the next
-    // step); a component was disabled (the object's Bullet objects leave now, the rest comes back later).
+    // For the physics components: a setting changed (rebuild before the next step); a component was enabled
+    // (join before the next step, with the objects kept aside when nothing changed); a component was
+    // disabled (the object's Bullet objects leave now, the rest comes back later); a component is destroyed
+    // (what was kept aside goes).
     static void Changed(GameObject& object);
+    static void Joined(GameObject& object);
     static void Left(GameObject& object);
+    static void Destroyed(GameObject& object);
 
     explicit PhysicsWorld(Scene& scene);
 

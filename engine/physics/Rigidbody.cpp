@@ -21,11 +21,15 @@ void Rigidbody::Changed() {
 }
 
 void Rigidbody::OnEnable() {
-    Changed();
+    PhysicsWorld::Joined(gameObject());
 }
 
 void Rigidbody::OnDisable() {
     PhysicsWorld::Left(gameObject());  // its colliders stay, as static ones
+}
+
+void Rigidbody::OnDestroy() {
+    PhysicsWorld::Destroyed(gameObject());
 }
 
 void Rigidbody::SetIsKinematic(bool value) {

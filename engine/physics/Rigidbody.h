@@ -58,6 +58,7 @@ class Rigidbody : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     friend class BulletWorld;

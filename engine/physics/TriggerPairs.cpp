@@ -7,6 +7,14 @@
 
 namespace engine {
 
+TriggerPairs::TriggerPairs() {
+    constexpr std::size_t kPairs = 256;
+    previous_.reserve(kPairs);
+    now_.reserve(kPairs);
+    current_.reserve(kPairs);
+    enters_.reserve(kPairs);
+}
+
 void TriggerPairs::Begin() {
     current_.clear();
 }

@@ -25,6 +25,8 @@ class TriggerPairs {
         Ref<Collider> a;
         Ref<Collider> b;
     };
+    // Room for a busy scene's pairs from the start, so that the first crowded steps allocate nothing either.
+    TriggerPairs();
     void Begin();
     void Add(Collider& a, Collider& b);
     const std::vector<Pair>& Finish();

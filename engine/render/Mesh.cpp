@@ -56,4 +56,12 @@ void Mesh::Clear() {
     MarkChanged();
 }
 
+void Mesh::Reserve(std::size_t vertices, std::size_t indexCount) {
+    positions.reserve(vertices);
+    normals.reserve(vertices);
+    uvs.reserve(vertices);
+    colors.reserve(vertices);
+    indices.reserve(indexCount);
+}
+
 }  // namespace engine

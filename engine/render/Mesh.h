@@ -54,6 +54,8 @@ class Mesh final : public GpuResource {
     // Bone weights are not carried over.
     void Append(const Mesh& other, const Matrix4& transform);
     void Clear();
+    // Room for that many vertices (positions, normals, uvs, colours) and indices, for a mesh rebuilt often.
+    void Reserve(std::size_t vertices, std::size_t indices);
 
   private:
     std::string name_;

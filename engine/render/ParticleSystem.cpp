@@ -134,7 +134,23 @@ void ParticleSystem::Simulate(float dt) {
     RebuildMesh();
 }
 
+void ParticleSystem::ReserveForSettings() {
+    int burst = 0;
+    for (const Burst& b : emission.bursts) burst += std::max(b.count, 0);
+    const float life = std::max(main.startLifetime.max, 0.0f);
+    // A looping cycle's bursts come again while the last cycle's particles still live.
+    const float cycles =
+        main.looping ? std::ceil(life / std::max(main.duration, kShortestCycle)) + 1.0f : 1.0f;
+    const float peak =
+        static_cast<float>(burst) * cycles + std::ceil(std::max(emission.rateOverTime, 0.0f) * life);
+    const auto count =
+        static_cast<std::size_t>(std::clamp(peak + 1.0f, 0.0f, static_cast<float>(main.maxParticles)));
+    particles_.reserve(count);
+    mesh_->Reserve(4 * count, 6 * count);
+}
+
 void ParticleSystem::Awake() {
+    ReserveForSettings();
     if (main.playOnAwake) Play();
 }
 

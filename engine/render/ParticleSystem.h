@@ -92,6 +92,9 @@ class ParticleSystem : public Renderer {
     void Simulate(float dt);
     // Seeds the random starts (the same seed gives the same particles).
     void SetSeed(std::uint32_t seed) { random_.seed(seed); }
+    // Makes room for the most particles the settings keep alive at once (within the cap), so that playing
+    // allocates nothing. Awake calls it; a builder calls it for a system that first wakes when it plays.
+    void ReserveForSettings();
 
     void Awake() override;
     void Update() override;

@@ -1,5 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
@@ -24,6 +26,17 @@ void TrailRenderer::Advance(float now) {
             points_.push_back({here, now});
     }
     RebuildMesh();
+}
+
+void TrailRenderer::ReserveForSettings() {
+    constexpr float kFramesPerSecond = 60.0f;
+    const auto points = static_cast<std::size_t>(std::max(time, 0.0f) * kFramesPerSecond) + 2;
+    points_.reserve(points);
+    mesh_->Reserve(2 * points, 6 * points);
+}
+
+void TrailRenderer::Awake() {
+    ReserveForSettings();
 }
 
 void TrailRenderer::LateUpdate() {

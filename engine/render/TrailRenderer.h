@@ -33,9 +33,15 @@ class TrailRenderer : public Renderer {
     int positionCount() const { return static_cast<int>(points_.size()); }
     Vector3 GetPosition(int index) const { return points_.at(static_cast<std::size_t>(index)).position; }
 
+    // Makes room for `time` seconds of points at 60 frames a second (a point a frame at most), so that a
+    // trail allocates nothing as it starts. Awake calls it; a builder calls it for a trail that first wakes
+    // when it moves.
+    void ReserveForSettings();
+
     // Drops expired points and adds the object's position at game time `now`; LateUpdate calls it.
     void Advance(float now);
 
+    void Awake() override;
     void LateUpdate() override;
     void CollectDraws(std::vector<DrawItem>& out) const override;
 

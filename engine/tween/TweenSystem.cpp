@@ -62,7 +62,12 @@ TweenRecord& TweenSystem::Allocate() {
         free_.pop_back();
     } else {
         index = size_++;
-        if (index / kChunk == chunks_.size()) chunks_.push_back(std::make_unique<TweenRecord[]>(kChunk));
+        if (index / kChunk == chunks_.size()) {
+            chunks_.push_back(std::make_unique<TweenRecord[]>(kChunk));
+            // Room for every record to be let go: releasing allocates nothing between growths of the pool.
+            free_.reserve(chunks_.size() * kChunk);
+            released_.reserve(chunks_.size() * kChunk);
+        }
         At(index).index = index;
     }
     TweenRecord& r = At(index);

@@ -1,5 +1,7 @@
 #include "game/gameplay/CoinObject.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -13,6 +15,19 @@
 #include "game/profile/PlayerStorage.h"
 
 namespace game {
+
+void CoinObject::OnEnable() {
+    if (stoppedAt_ >= 0.0f && coinBodyTransform) {
+        const float y = coinBodyTransform->localEulerAngles().y;
+        const float spun = rotateSpeed * (engine::Time::time() - stoppedAt_);
+        coinBodyTransform->SetLocalEulerAngles({0.0f, std::fmod(y + spun, 360.0f), 0.0f});
+    }
+    stoppedAt_ = -1.0f;
+}
+
+void CoinObject::OnDisable() {
+    stoppedAt_ = engine::Time::time();
+}
 
 void CoinObject::LateUpdate() {
     if (!coinBodyTransform) return;

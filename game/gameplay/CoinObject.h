@@ -2,6 +2,8 @@
 // A spinning coin. Touched by the rider (in a run or not) it is collected: a 30 ms pulse, the coin sound, the
 // coin sparkle at the coin body, coinReward coins into the profile and into the run's RewardedCoins, and the
 // coin is switched off for the rest of its level copy.
+// Only the spin runs each frame, and only while the component is enabled (the level's window switches far
+// coins off).
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -26,8 +28,14 @@ class CoinObject : public engine::Component {
     // The collection step.
     void PickUp();
 
+    // Switched off, the coin stands still; switched on again it turns on to where it would have spun.
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;
+
+  private:
+    float stoppedAt_ = -1.0f;  // game time it was switched off, while it is off
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/MaterialTweens.h"
@@ -23,7 +24,11 @@ constexpr std::int64_t kDestructionPulseMs = 45;
 }  // namespace
 
 void DestructionBarrier::Awake() {
-    if (bulletTransform) bulletTransform->gameObject().SetActive(false);
+    if (!bulletTransform) return;
+    // The bullet waits switched off; its physics is made now, so that firing allocates none.
+    engine::GameObject& bullet = bulletTransform->gameObject();
+    bullet.SetActive(false);
+    engine::PhysicsWorld::Of(scene()).Prepare(bullet);
 }
 
 void DestructionBarrier::OnTriggerEnter(engine::Collider& other) {

@@ -206,6 +206,7 @@ void PlayerController::OnTriggerEnter(engine::Collider& other) {
     if (!dependencyContainerSO->InGame) return;
     const engine::GameObject& touched = other.gameObject();
     if (touched.CompareTag(Tags::Barrier)) {
+        if (!barrierEndsRun) return;
         PlayerDestruction();
         StopMove(LevelResult::Lose);
     } else if (touched.CompareTag(Tags::Finish)) {
@@ -221,12 +222,25 @@ void PlayerController::DetachBody() {
 
 void PlayerController::MakeBonesKinematic() {
     for (engine::Rigidbody* bone : ragdollRigidbodys) bone->SetIsKinematic(true);
+    SetBodyColliders(false);
+}
+
+void PlayerController::SetBodyColliders(bool on) {
+    // While the body rides kinematic its colliders meet nothing that answers (the level's triggers listen
+    // for the rider's own trigger only): they stay out of the physics world until the ragdoll falls.
+    const auto set = [on](engine::Rigidbody* rb) {
+        if (!rb) return;
+        for (engine::Collider* c : rb->gameObject().GetComponents<engine::Collider>()) c->SetEnabled(on);
+    };
+    set(playerBodyRigidbody);
+    for (engine::Rigidbody* bone : ragdollRigidbodys) set(bone);
 }
 
 void PlayerController::PlayerDestruction() {
     VibrationController::Vibrate(kPulseMilliseconds);
     RaiseIfHeard(SoundManager::PlaySomeSoundOnce, SoundType::PlayerFall);
     DetachBody();
+    SetBodyColliders(true);
     playerBodyRigidbody->SetIsKinematic(false);
     if (playerAnimator) playerAnimator->SetEnabled(false);
     // The hit is found in a physics step, where deltaTime reads the fixed step: the push scales with the

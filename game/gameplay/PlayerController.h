@@ -78,6 +78,9 @@ class PlayerController : public engine::Component {
     float maxAngleRotate = 14.0f;
     // Fraction of the remaining board yaw closed per frame.
     float rotateSpeedZedAvavo = 10.0f;
+    // A barrier's touch throws the body off and loses the run; off, the rider rides on through it (the
+    // benchmarks count contacts over a whole ride).
+    bool barrierEndsRun = true;
     engine::Transform* cameraTarget = nullptr;
     engine::Rigidbody* playerBodyRigidbody = nullptr;
     std::vector<engine::Rigidbody*> ragdollRigidbodys;
@@ -129,6 +132,7 @@ class PlayerController : public engine::Component {
     void ReadSteering();
     void DetachBody();
     void MakeBonesKinematic();
+    void SetBodyColliders(bool on);
 
     float saveSpeed = 0.0f;
     float horizontal = 0.0f;

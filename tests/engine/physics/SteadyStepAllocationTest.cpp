@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "bench/support/AllocationCounter.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Scene.h"
@@ -38,4 +40,27 @@ TEST(SteadyStepAllocationTest, StepsThroughFiveHundredTriggersAllocateNothingOnc
     }
     EXPECT_EQ(bench::AllocationCount() - before, 0u);
     EXPECT_GT(count.enters, entersBefore + 40);  // the steps did pass triggers (one every 6 units)
+}
+
+TEST(SteadyStepAllocationTest, TriggersSwitchedOffAndOnAgainAllocateNothingOnceWarm) {
+    constexpr engine::FrameTime kFixedStep{.deltaTime = 0.02f};
+    engine::Scene scene;
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(scene);
+    testing_support::TriggerField field(scene);
+    std::vector<engine::GameObject*> triggers;
+    for (engine::GameObject* root : scene.roots()) {
+        if (root != &field.rider()) triggers.push_back(root);
+    }
+    ASSERT_GT(triggers.size(), 10u);
+    const auto toggle = [&](int round) {
+        for (std::size_t i = 0; i < triggers.size(); ++i) triggers[i]->SetActive((i + round) % 2 == 0);
+        world.Step(kFixedStep);
+    };
+    toggle(0);
+    toggle(1);
+    toggle(2);  // every trigger has left once and come back once
+    const std::size_t before = bench::AllocationCount();
+    for (int round = 3; round < 103; ++round) toggle(round);
+    EXPECT_EQ(bench::AllocationCount() - before, 0u);
+    EXPECT_EQ(world.colliderCount(), static_cast<int>((triggers.size() + 1) / 2) + 1);
 }

@@ -138,6 +138,39 @@ TEST(Trigger, DeactivatedObjectsLeaveAtOnceAndComeBackOnActivation) {
     w.Steps(1);
 }
 
+// An object kept aside while inactive comes back as it is now: where it stands, its size, its colliders.
+TEST(Trigger, ObjectComingBackTakesItsPlaceAndSettingsAsTheyAreNow) {
+    PhysicsScene w;
+    GameObject& coin = w.Box("coin", Vector3(0.0f), Vector3(1.0f), true);
+    w.Box("rider", Vector3(0.0f, 5.0f, 0.0f), Vector3(0.5f), false, Body::Kinematic);
+    TriggerLog& coinLog = PhysicsScene::Log(coin);
+    w.Steps(1);
+    coin.SetActive(false);
+    w.Steps(1);
+    coin.transform().SetPosition(Vector3(0.0f, 5.0f, 0.0f));  // moved onto the rider while away
+    coin.SetActive(true);
+    w.Steps(1);
+    EXPECT_EQ(coinLog.entered, Names{"rider"});
+
+    coin.SetActive(false);
+    coin.transform().SetPosition(Vector3(0.0f, 8.0f, 0.0f));
+    coin.GetComponent<engine::BoxCollider>()->SetSize(Vector3(8.0f));  // now reaching the rider from afar
+    coin.SetActive(true);
+    w.Steps(1);
+    EXPECT_EQ(coinLog.entered, (Names{"rider", "rider"}));
+
+    coin.SetActive(false);
+    coin.transform().SetPosition(Vector3(0.0f, 20.0f, 0.0f));
+    coin.GetComponent<engine::BoxCollider>()->SetSize(Vector3(1.0f));
+    auto& reach = coin.AddComponent<engine::SphereCollider>();  // a second collider joins while away
+    reach.SetIsTrigger(true);
+    reach.SetRadius(16.0f);
+    coin.SetActive(true);
+    w.Steps(1);
+    EXPECT_EQ(coinLog.entered, (Names{"rider", "rider", "rider"}));
+    EXPECT_EQ(w.world.colliderCount(), 3);
+}
+
 // The gameplay pattern: a pickup deactivates itself in its own handler; the rest of the pairs still report.
 class Pickup : public engine::Component {
   public:

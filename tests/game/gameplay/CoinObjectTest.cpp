@@ -92,3 +92,17 @@ TEST_F(CoinObjectTest, TheBodySpinsAboutItsUpAxisAndStaysUpright) {
         scene.DestroyImmediate(coin.gameObject());
     }
 }
+
+TEST_F(CoinObjectTest, ACoinSwitchedOffAndOnAgainTurnsOnToWhereItWouldHaveSpun) {
+    game::CoinObject& steady = Coin({0, 0, 0}, 90.0f);
+    game::CoinObject& resting = Coin({5, 0, 0}, 90.0f);
+    Frames(10);
+    resting.SetEnabled(false);
+    Frames(75);  // 1.5 s: 135 degrees it did not turn
+    EXPECT_NEAR(resting.coinBodyTransform->localEulerAngles().y, 18.0f, 0.05f);
+    resting.SetEnabled(true);
+    Frames(5);
+    EXPECT_NEAR(resting.coinBodyTransform->localEulerAngles().y,
+                steady.coinBodyTransform->localEulerAngles().y, 0.05f);
+    EXPECT_NEAR(steady.coinBodyTransform->localEulerAngles().y, 162.0f, 0.05f);
+}

@@ -87,3 +87,29 @@ TEST_F(MoveBarrierTest, TurnsAboutItsForwardAxisOrByTheConfiguredWeightsInItsOwn
         scene.DestroyImmediate(bar.gameObject());
     }
 }
+
+TEST_F(MoveBarrierTest, SwitchedOffAndOnAgainStandsWhereItWouldHaveTurnedTo) {
+    game::MoveBarrier& steady = Obstacle({0, 0, 20});
+    game::MoveBarrier& resting = Obstacle({0, 0, 20});
+    for (game::MoveBarrier* bar : {&steady, &resting}) {
+        bar->customDirection = true;
+        bar->direction = {0, 2, 1};  // two axes: the step's turn taken many times, not its angles added
+    }
+    Frames(10);
+    resting.SetEnabled(false);
+    Frames(300);
+    const Quaternion stood = resting.transform().rotation();
+    resting.SetEnabled(true);
+    EXPECT_GT(engine::AngleBetween(stood, steady.transform().rotation()), 1.0f);  // it did stand still
+    EXPECT_LT(engine::AngleBetween(resting.transform().rotation(), steady.transform().rotation()), 0.01f);
+    Frames(5);
+    EXPECT_LT(engine::AngleBetween(resting.transform().rotation(), steady.transform().rotation()), 0.01f);
+}
+
+TEST_F(MoveBarrierTest, ChangedSpeedTurnsAtTheNewRateFromWhereItStands) {
+    game::MoveBarrier& bar = Obstacle({0, 0, 0});
+    Frames(10);  // 10 degrees
+    bar.speedRotate = -3.0f;
+    Frames(4);  // back 12
+    EXPECT_LT(engine::AngleBetween(bar.transform().rotation(), engine::AngleAxis(-2.0f, {0, 0, 1})), 0.01f);
+}

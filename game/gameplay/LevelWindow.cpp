@@ -1,0 +1,139 @@
+#include "game/gameplay/LevelWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "game/core/DependencyContainer.h"
+#include "game/gameplay/CoinObject.h"
+#include "game/gameplay/MoveBarrier.h"
+#include "game/gameplay/PlayerController.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::size_t kColliders = 0;
+constexpr std::size_t kCoins = 1;
+constexpr std::size_t kSeen = 2;
+
+// A step back toward the start longer than this is a new run, not a wobble.
+constexpr float kBackStep = 1.0f;
+
+float MostScale(const engine::Transform& t) {
+    const engine::Vector3 s = glm::abs(t.lossyScale());
+    return std::max({s.x, s.y, s.z});
+}
+
+// How far a collider reaches from its object's origin, whatever way the object turns.
+float ReachOf(const engine::Collider& collider) {
+    const engine::Collider::Shape s = collider.shape();
+    float extent = s.radius;
+    if (s.kind == engine::Collider::Shape::Kind::Box) extent = glm::length(s.halfExtents);
+    if (s.kind == engine::Collider::Shape::Kind::Capsule) extent = std::max(s.radius, 0.5f * s.height);
+    return (glm::length(collider.center()) + extent) * MostScale(collider.transform());
+}
+
+// How far a renderer's mesh reaches from its object's origin (particles and trails: from where they are).
+float ReachOf(const engine::Renderer& renderer) {
+    const auto* mesh = dynamic_cast<const engine::MeshRenderer*>(&renderer);
+    if (!mesh || !mesh->mesh) return 0.0f;
+    const engine::Bounds& b = mesh->mesh->bounds();
+    return (glm::length(b.center) + b.radius()) * MostScale(renderer.transform());
+}
+
+}  // namespace
+
+void LevelWindow::Start() {
+    spans_.clear();
+    for (engine::Transform* child : transform().children()) {
+        Span span;
+        span.nearZ = -INFINITY;
+        span.farZ = INFINITY;
+        const auto add = [&span](engine::Component& part, std::size_t kind, float reach) {
+            const float z = part.transform().position().z;
+            span.nearZ = std::max(span.nearZ, z + reach);
+            span.farZ = std::min(span.farZ, z - reach);
+            span.parts[kind].emplace_back(part);
+        };
+        const engine::GameObject& object = child->gameObject();
+        for (engine::Collider* c : object.GetComponentsInChildren<engine::Collider>(true))
+            add(*c, kColliders, ReachOf(*c));
+        for (engine::Rigidbody* body : object.GetComponentsInChildren<engine::Rigidbody>(true))
+            add(*body, kColliders, 0.0f);
+        for (CoinObject* coin : object.GetComponentsInChildren<CoinObject>(true)) add(*coin, kCoins, 0.0f);
+        for (engine::Renderer* r : object.GetComponentsInChildren<engine::Renderer>(true))
+            add(*r, kSeen, ReachOf(*r));
+        for (MoveBarrier* turning : object.GetComponentsInChildren<MoveBarrier>(true))
+            add(*turning, kSeen, 0.0f);
+        if (span.nearZ >= span.farZ) spans_.push_back(std::move(span));
+    }
+    byNear_.resize(spans_.size());
+    byFar_.resize(spans_.size());
+    for (std::size_t i = 0; i < spans_.size(); ++i) byNear_[i] = byFar_[i] = i;
+    std::stable_sort(byNear_.begin(), byNear_.end(),
+                     [this](std::size_t a, std::size_t b) { return spans_[a].nearZ > spans_[b].nearZ; });
+    std::stable_sort(byFar_.begin(), byFar_.end(),
+                     [this](std::size_t a, std::size_t b) { return spans_[a].farZ > spans_[b].farZ; });
+    reaches_[kColliders] = {nearAhead, nearBehind};
+    reaches_[kCoins] = {livelyAhead, nearBehind};
+    reaches_[kSeen] = {visible, visible};
+    Place(RiderZ());
+}
+
+void LevelWindow::FixedUpdate() {
+    const float z = RiderZ();
+    if (z > lastZ_ + kBackStep) {
+        Place(z);
+    } else {
+        Move(z);
+    }
+}
+
+float LevelWindow::RiderZ() const {
+    const PlayerController* rider =
+        dependencyContainerSO ? dependencyContainerSO->PlayerController.get() : nullptr;
+    return rider ? rider->transform().position().z : transform().position().z;
+}
+
+void LevelWindow::Place(float riderZ) {
+    lastZ_ = riderZ;
+    for (std::size_t kind = 0; kind < kKinds; ++kind) {
+        Reach& r = reaches_[kind];
+        r.nextOn = 0;
+        while (r.nextOn < byNear_.size() && spans_[byNear_[r.nextOn]].nearZ >= riderZ - r.ahead) ++r.nextOn;
+        r.nextOff = 0;
+        while (r.nextOff < byFar_.size() && spans_[byFar_[r.nextOff]].farZ > riderZ + r.behind) ++r.nextOff;
+        for (Span& span : spans_)
+            Switch(span, kind, span.nearZ >= riderZ - r.ahead && span.farZ <= riderZ + r.behind);
+    }
+}
+
+void LevelWindow::Move(float riderZ) {
+    lastZ_ = std::min(lastZ_, riderZ);
+    for (std::size_t kind = 0; kind < kKinds; ++kind) {
+        Reach& r = reaches_[kind];
+        for (; r.nextOn < byNear_.size() && spans_[byNear_[r.nextOn]].nearZ >= riderZ - r.ahead; ++r.nextOn) {
+            Span& span = spans_[byNear_[r.nextOn]];
+            Switch(span, kind, span.farZ <= riderZ + r.behind);
+        }
+        for (; r.nextOff < byFar_.size() && spans_[byFar_[r.nextOff]].farZ > riderZ + r.behind; ++r.nextOff)
+            Switch(spans_[byFar_[r.nextOff]], kind, false);
+    }
+}
+
+void LevelWindow::Switch(Span& span, std::size_t kind, bool on) {
+    if (span.on[kind] == on) return;
+    span.on[kind] = on;
+    for (const engine::Ref<engine::Component>& part : span.parts[kind]) {
+        if (part) part->SetEnabled(on);
+    }
+}
+
+}  // namespace game

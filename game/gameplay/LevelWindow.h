@@ -1,0 +1,71 @@
+#pragma once
+// On a level's root: keeps what a level costs each frame to what is near the rider, not to the level's
+// length. Each child of the root (an obstacle, a wall with its zone and bullet, a coin, a lamp strip, a pipe,
+// a stretch of tube) is judged by how far along the level it reaches, and its parts take part only within a
+// window around the rider:
+//   colliders and bodies (physics)    from `nearAhead` units ahead to `nearBehind` units behind;
+//   coins' spin                       from `livelyAhead` ahead to `nearBehind` behind (a coin coming back
+//                                     turns on to where it would be);
+//   renderers (in the draw list) and  within `visible` units either way: the camera's far plane, so nothing
+//   turning obstacles                 that could show is ever left out, even when the camera looks back (an
+//                                     obstacle coming back stands where it would have turned to).
+// The margins are seconds of riding: nothing the rider can meet is ever out, and a run plays exactly as with
+// the whole level in.
+//
+// The level runs toward -z. The rider is the run's PlayerController; without one the window stays at the
+// level's start. A rider moving back (a new run from the spawn) sets the window afresh. The window owns the
+// enabled switch of those parts.
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class DependencyContainer;
+
+class LevelWindow : public engine::Component {
+  public:
+    DependencyContainer* dependencyContainerSO = nullptr;
+    float nearAhead = 80.0f;
+    float livelyAhead = 200.0f;
+    float nearBehind = 20.0f;
+    float visible = 1000.0f;
+
+    void Start() override;
+    // Before each physics step.
+    void FixedUpdate() override;
+
+  private:
+    // What switches together: colliders and bodies; coins; renderers and turning obstacles.
+    static constexpr std::size_t kKinds = 3;
+    struct Span {
+        float nearZ = 0.0f;  // the reach closest to the level's start (largest z)
+        float farZ = 0.0f;   // the reach farthest down the level (smallest z)
+        std::array<std::vector<engine::Ref<engine::Component>>, kKinds> parts;
+        std::array<bool, kKinds> on{true, true, true};
+    };
+    // One kind's window and where the rider is in the level's order of meeting and leaving spans.
+    struct Reach {
+        float ahead = 0.0f;
+        float behind = 0.0f;
+        std::size_t nextOn = 0;
+        std::size_t nextOff = 0;
+    };
+
+    float RiderZ() const;
+    void Place(float riderZ);
+    void Move(float riderZ);
+    static void Switch(Span& span, std::size_t kind, bool on);
+
+    std::vector<Span> spans_;
+    std::array<Reach, kKinds> reaches_;
+    // Indices of spans_ by nearZ and by farZ, both falling: the order the rider meets and leaves them.
+    std::vector<std::size_t> byNear_;
+    std::vector<std::size_t> byFar_;
+    float lastZ_ = 0.0f;
+};
+
+}  // namespace game
