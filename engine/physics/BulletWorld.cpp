@@ -588,6 +588,9 @@ void BulletWorld::Rejoin(Entry& e) {
         body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
         body.setActivationState(DISABLE_DEACTIVATION);
         world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        e.rigidbody->world_ = this;
+        e.rigidbody->body_ = &body;
+        e.rigidbody->centerOfMass_ = e.centerOfMass;
         e.previous = pose;
         for (std::size_t i = static_cast<std::size_t>(e.solidCount); i < e.parts.size(); ++i)
             addOwnObject(*e.parts[i], DISABLE_DEACTIVATION, pose * e.parts[i]->local);

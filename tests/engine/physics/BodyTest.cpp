@@ -255,3 +255,20 @@ TEST(Body, GettersFollowTheLiveBodyThroughRebuildsAndRemoval) {
     w.Steps(1);
     EXPECT_NEAR(rb.position().z, 0.04f, 1e-5f);
 }
+
+// A kinematic body that leaves the world is kept aside and taken back when it returns: its getters must reach
+// the body it came back with, not fall back to its transform.
+TEST(Body, KinematicBodyTakenBackFromAsideReadsItsSimulatedPose) {
+    PhysicsScene w;
+    GameObject& go = w.Box("body", Vector3(1.0f, 0.0f, 0.0f), Vector3(0.5f), false, Body::Kinematic);
+    Rigidbody& rb = RigidbodyOf(go);
+    w.Steps(1);
+    go.SetActive(false);
+    w.Steps(1);
+    go.SetActive(true);
+    w.Steps(1);
+    go.transform().SetPosition(Vector3(5.0f, 0.0f, 0.0f));  // the body follows at the next step
+    EXPECT_NEAR(rb.position().x, 1.0f, 1e-5f);
+    w.Steps(1);
+    EXPECT_NEAR(rb.position().x, 5.0f, 1e-5f);
+}
