@@ -45,11 +45,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ZedavavoPageHidden() {
     if (theGame && !engine::Application::isPaused()) engine::Application::NotifyPause(true);
 }
 
-// Fixes the render scale (the automatic choice stops): for measuring a frame's cost at a known scale.
+// Fixes the render scale (the automatic choice stops) until the player chooses in the settings: for
+// measuring a frame's cost at a known scale.
 extern "C" EMSCRIPTEN_KEEPALIVE void ZedavavoFixRenderScale(float scale) {
-    if (!theGame) return;
-    if (engine::GameObject* object = theGame->platform.scene().Find("RenderScale")) object->SetActive(false);
-    engine::RenderSettings::current().renderScale = scale;
+    engine::RenderSettings& settings = engine::RenderSettings::current();
+    settings.automaticRenderScale = false;
+    settings.renderScale = scale;
 }
 
 int main() {
