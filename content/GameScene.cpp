@@ -7,6 +7,7 @@
 #include "content/ui/GameSprites.h"
 #include "engine/anim/Animators.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -151,12 +152,18 @@ engine::Task DecodeCompressedSounds(game::SoundsStorage& catalogue, std::string 
 GameSceneStart GameScene::Start(engine::Loop& loop, GameSceneSetup setup) {
     std::unique_ptr<GameScene> game(new GameScene(loop));
     game->MakeAssets(setup);
-    if (auto error = LoadGameLevels(*game->gameStorage_, game->assets_, setup.levelDirectory))
-        return {nullptr, std::move(*error)};
+    {
+        const engine::StartupTimeline::Span span("level files");
+        if (auto error = LoadGameLevels(*game->gameStorage_, game->assets_, setup.levelDirectory))
+            return {nullptr, std::move(*error)};
+    }
     game->built_ = true;
     game->InstallSubsystems(setup);
     game->FillAssets();
-    game->BuildScene(setup);
+    {
+        const engine::StartupTimeline::Span span("scene objects");
+        game->BuildScene(setup);
+    }
     DecodeCompressedSounds(*game->soundsStorage_, setup.soundDirectory);
     return {std::move(game), ""};
 }
