@@ -4,6 +4,7 @@
 set(ZEDAVAVO_WEB_ASSETS "/assets")
 set(ZEDAVAVO_BAKED_SPRITE_DIR "${ZEDAVAVO_WEB_ASSETS}/sprites")
 set(ZEDAVAVO_FONT_DIR "${ZEDAVAVO_WEB_ASSETS}/fonts" CACHE PATH "" FORCE)
+set(ZEDAVAVO_BAKED_FONT_DIR "${ZEDAVAVO_WEB_ASSETS}/fonts")
 set(ZEDAVAVO_SANITIZE OFF CACHE BOOL "" FORCE)
 set(ZEDAVAVO_BENCH OFF CACHE BOOL "" FORCE)
 # The native stage's build tree: the sounds and baked sprites come from there.

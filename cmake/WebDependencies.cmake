@@ -36,6 +36,9 @@ if(ZEDAVAVO_TESTS)
   # GoogleTest from the machine's source package (googletest), built for the browser's node.
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
-  add_library(GTest::gtest_main ALIAS gtest_main)
-  add_library(GTest::gmock ALIAS gmock)
+  if(NOT TARGET GTest::gtest_main)  # its own build names them from googletest 1.11 on
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+    add_library(GTest::gmock ALIAS gmock)
+  endif()
 endif()

@@ -8,18 +8,22 @@
 #include "content/ui/GameSprites.h"
 #include "engine/anim/Animators.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRenderer.h"
+#include "game/audio/SoundManager.h"
 #include "game/audio/SoundsStorage.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/EnviromentController.h"
@@ -136,17 +140,35 @@ void BuildBackground(engine::UiFactory& ui, engine::RectTransform& canvas) {
     root.gameObject().SetActive(true);
 }
 
+// The clips shipped compressed are decoded once the first picture is out: the first wait ends in the first
+// frame, before its picture, the second in the next. The melody, asked for before its clip was there (the
+// game plays it as soon as the profile is loaded), starts then; a melody already playing or switched off
+// stays as it is.
+engine::Task DecodeCompressedSounds(game::SoundsStorage& catalogue, std::string directory) {
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    if (LoadCompressedSounds(catalogue, directory) > 0)
+        game::SoundManager::PlaySomeSoundContinuous.Raise(game::SoundType::MainMelody, [] { return true; });
+}
+
 }  // namespace
 
 GameSceneStart GameScene::Start(engine::Loop& loop, GameSceneSetup setup) {
     std::unique_ptr<GameScene> game(new GameScene(loop));
     game->MakeAssets(setup);
-    if (auto error = LoadGameLevels(*game->gameStorage_, game->assets_, setup.levelDirectory))
-        return {nullptr, std::move(*error)};
+    {
+        const engine::StartupTimeline::Span span("level files");
+        if (auto error = LoadGameLevels(*game->gameStorage_, game->assets_, setup.levelDirectory))
+            return {nullptr, std::move(*error)};
+    }
     game->built_ = true;
     game->InstallSubsystems(setup);
     game->FillAssets();
-    game->BuildScene(setup);
+    {
+        const engine::StartupTimeline::Span span("scene objects");
+        game->BuildScene(setup);
+    }
+    DecodeCompressedSounds(*game->soundsStorage_, setup.soundDirectory);
     return {std::move(game), ""};
 }
 

@@ -40,18 +40,24 @@ std::string SoundDirectory() {
     return ZEDAVAVO_SOUND_DIR;
 }
 
+namespace {
+
+// A clip shipped compressed (the browser's music) has no WAV beside it.
+bool ShippedCompressed(const std::string& path) {
+    return std::filesystem::exists(path + ".ogg") && !std::filesystem::exists(path + ".wav");
+}
+
+}  // namespace
+
 game::SoundsStorage LoadSoundCatalogue(const std::string& directory) {
     game::SoundsStorage catalogue;
     for (const EntryFiles& entry : kCatalogue) {
         game::SomeSound sound{entry.type, entry.volume, {}};
         for (const char* stem : entry.stems) {
-            // A clip shipped compressed (the browser's music) has no WAV beside it.
             const std::string path = directory + "/" + stem;
+            if (ShippedCompressed(path)) continue;
             std::string error;
-            auto clip = std::filesystem::exists(path + ".ogg") && !std::filesystem::exists(path + ".wav")
-                            ? engine::MixerDecoder::Load(path + ".ogg", error)
-                            : engine::WavFile::Load(path + ".wav", error);
-            if (clip) {
+            if (auto clip = engine::WavFile::Load(path + ".wav", error)) {
                 sound.audioClip.push_back(std::move(clip));
             } else {
                 engine::Log::Warning("Sound catalogue: {0}", error);
@@ -61,6 +67,28 @@ game::SoundsStorage LoadSoundCatalogue(const std::string& directory) {
     }
     engine::StartupTimeline::Mark("sounds");
     return catalogue;
+}
+
+int LoadCompressedSounds(game::SoundsStorage& catalogue, const std::string& directory) {
+    int decoded = 0;
+    for (const EntryFiles& entry : kCatalogue) {
+        game::SomeSound* sound = nullptr;
+        for (game::SomeSound& s : catalogue.someSounds) {
+            if (s.soundType == entry.type) sound = &s;
+        }
+        for (const char* stem : entry.stems) {
+            const std::string path = directory + "/" + stem;
+            if (!sound || !ShippedCompressed(path)) continue;
+            std::string error;
+            if (auto clip = engine::MixerDecoder::Load(path + ".ogg", error)) {
+                sound->audioClip.push_back(std::move(clip));
+                ++decoded;
+            } else {
+                engine::Log::Warning("Sound catalogue: {0}", error);
+            }
+        }
+    }
+    return decoded;
 }
 
 game::SoundManager& BuildSoundManager(engine::Scene& scene, const game::SoundsStorage& catalogue) {

@@ -20,6 +20,7 @@
 #include "engine/render/RenderScaleGovernor.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlUiRenderer.h"
+#include "game/ui/RenderScaleChoice.h"
 
 namespace {
 
@@ -45,11 +46,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ZedavavoPageHidden() {
     if (theGame && !engine::Application::isPaused()) engine::Application::NotifyPause(true);
 }
 
-// Fixes the render scale (the automatic choice stops): for measuring a frame's cost at a known scale.
+// Fixes the render scale (the automatic choice stops) until the player chooses in the settings; 0 makes it
+// automatic again. For measuring a frame's cost at a known scale.
 extern "C" EMSCRIPTEN_KEEPALIVE void ZedavavoFixRenderScale(float scale) {
-    if (!theGame) return;
-    if (engine::GameObject* object = theGame->platform.scene().Find("RenderScale")) object->SetActive(false);
-    engine::RenderSettings::current().renderScale = scale;
+    engine::RenderSettings& settings = engine::RenderSettings::current();
+    if (scale <= 0.0f) {
+        game::RenderScaleChoice::Automatic().Apply();
+        return;
+    }
+    settings.automaticRenderScale = false;
+    settings.renderScale = scale;
 }
 
 int main() {

@@ -112,23 +112,24 @@ std::vector<JsonFields::Field> JsonFields::Array(const Field& field, std::string
     return items;
 }
 
+// The numbers' range texts are made only for a refusal: formatting them for every number read was most of the
+// time a level file took to read. A missing number with a fallback is the fallback; without one it is refused
+// like a wrong one.
 float JsonFields::Number(const Field& field, float min, float max, std::optional<float> fallback) {
-    const std::string expected = Range("a number", min, max);
-    if (failed() || !Present(field, fallback.has_value(), expected)) return fallback.value_or(0.0f);
-    const double value = field.value->is_number() ? field.value->get<double>() : NAN;
+    if (failed() || (!field.value && fallback)) return fallback.value_or(0.0f);
+    const double value = field.value && field.value->is_number() ? field.value->get<double>() : NAN;
     if (!(value >= min && value <= max)) {
-        Fail(field, expected);
+        Fail(field, Range("a number", min, max));
         return fallback.value_or(0.0f);
     }
     return static_cast<float>(value);
 }
 
 int JsonFields::Integer(const Field& field, int min, int max, std::optional<int> fallback) {
-    const std::string expected = Range("a whole number", min, max);
-    if (failed() || !Present(field, fallback.has_value(), expected)) return fallback.value_or(0);
-    const double value = field.value->is_number() ? field.value->get<double>() : NAN;
+    if (failed() || (!field.value && fallback)) return fallback.value_or(0);
+    const double value = field.value && field.value->is_number() ? field.value->get<double>() : NAN;
     if (!(value >= min && value <= max) || std::floor(value) != value) {
-        Fail(field, expected);
+        Fail(field, Range("a whole number", min, max));
         return fallback.value_or(0);
     }
     return static_cast<int>(value);
@@ -172,12 +173,10 @@ int JsonFields::Choice(const Field& field, std::initializer_list<std::string_vie
 
 engine::Vector3 JsonFields::Vector(const Field& field, float min, float max,
                                    std::optional<engine::Vector3> fallback) {
-    const std::string expected =
-        "an array of 3 numbers [x, y, z], each from " + NumberText(min) + " to " + NumberText(max);
-    if (failed() || !Present(field, fallback.has_value(), expected))
-        return fallback.value_or(engine::Vector3{0.0f});
-    if (!field.value->is_array() || field.value->size() != 3) {
-        Fail(field, expected);
+    if (failed() || (!field.value && fallback)) return fallback.value_or(engine::Vector3{0.0f});
+    if (!field.value || !field.value->is_array() || field.value->size() != 3) {
+        Fail(field,
+             "an array of 3 numbers [x, y, z], each from " + NumberText(min) + " to " + NumberText(max));
         return fallback.value_or(engine::Vector3{0.0f});
     }
     engine::Vector3 v{0.0f};

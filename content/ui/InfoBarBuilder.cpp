@@ -16,7 +16,8 @@ using engine::RectTransform;
 
 namespace {
 
-engine::Toggle& SettingRow(PanelKit& kit, RectTransform& card, const char* icon, const char* label, float y) {
+// A row's icon in its badge and its name, on the left of the dialog.
+void SettingName(PanelKit& kit, RectTransform& card, const char* icon, const char* label, float y) {
     engine::Image& badge = kit.factory().CreateImage(std::string(label) + "Icon", card, "circle",
                                                      PanelKit::kBlue, {-270, y}, {120, 120});
     badge.raycastTarget = false;
@@ -26,6 +27,10 @@ engine::Toggle& SettingRow(PanelKit& kit, RectTransform& card, const char* icon,
     text.SetAlignment(engine::TextAnchor::MiddleLeft);
     text.rectTransform().SetPivot({0.0f, 0.5f});
     text.rectTransform().SetAnchoredPosition({-190, y});
+}
+
+engine::Toggle& SettingRow(PanelKit& kit, RectTransform& card, const char* icon, const char* label, float y) {
+    SettingName(kit, card, icon, label, y);
     engine::Toggle& toggle = kit.factory().CreateToggle(label, card, {270, y}, 120);
     toggle.targetGraphic()->SetColor({0.85f, 0.88f, 0.95f, 1});
     return toggle;
@@ -59,10 +64,15 @@ game::InfoBarController& BuildInfoBar(PanelKit& kit, RectTransform& parent, cons
     engine::Image& card = kit.Card("Dialog", settings, {0, 40}, {820, 860}, PanelKit::kBlue);
     RectTransform& c = card.rectTransform();
     kit.Title("Heading", c, "SETTINGS", 84, {0, 330}, {700, 120});
-    bar.musicButton = &SettingRow(kit, c, "music", "Music", 170);
-    bar.soundButton = &SettingRow(kit, c, "sound", "Sound", 20);
-    bar.vibrationButton = &SettingRow(kit, c, "vibration", "Vibration", -130);
-    bar.saveButton = &kit.WordButton("Save", c, "SAVE", PanelKit::kGreen, {0, -310}, {520, 150});
+    bar.musicButton = &SettingRow(kit, c, "music", "Music", 200);
+    bar.soundButton = &SettingRow(kit, c, "sound", "Sound", 75);
+    bar.vibrationButton = &SettingRow(kit, c, "vibration", "Vibration", -50);
+    // The 3D scene's resolution: a button that steps through the choices and shows the one pending.
+    SettingName(kit, c, "star", "Detail", -175);
+    bar.renderScaleButton =
+        &kit.WordButton("RenderScale", c, "AUTO", PanelKit::kPink, {225, -175}, {320, 100});
+    bar.renderScaleLabel = bar.renderScaleButton->gameObject().GetComponentInChildren<engine::Text>(true);
+    bar.saveButton = &kit.WordButton("Save", c, "SAVE", PanelKit::kGreen, {0, -325}, {520, 150});
     bar.closeSettingsButton = &kit.IconButton("Close", c, "close", PanelKit::kPink, {350, 370}, 120);
 
     // The flying coins cross every screen, so their layer is drawn last.

@@ -16,8 +16,13 @@ float RenderScaleGovernor::NextScale(float scale, double averageFrameSeconds) {
 }
 
 void RenderScaleGovernor::Update() {
-    // The first frames (start-up, loading) say nothing about the steady frame time.
-    if (Time::frameCount() < 30) return;
+    // The first frames (start-up, loading) say nothing about the steady frame time; a fixed scale is the
+    // player's.
+    if (Time::frameCount() < 30 || !RenderSettings::current().automaticRenderScale) {
+        windowSeconds_ = 0.0;
+        windowFrames_ = 0;
+        return;
+    }
     windowSeconds_ += Time::unscaledDeltaTime();
     ++windowFrames_;
     if (windowSeconds_ < kWindowSeconds) return;

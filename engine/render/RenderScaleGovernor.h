@@ -3,7 +3,8 @@
 // software-rendered GPU still holds 60 frames per second. Over each window of about a second it averages the
 // frames' real durations; while they run slower than the target it lowers the scale in proportion (the 3D
 // scene's cost follows its pixel count, the square of the scale). It never raises the scale on its own: at
-// the display's refresh rate a frame's duration shows no spare time to spend.
+// the display's refresh rate a frame's duration shows no spare time to spend. It rests while
+// RenderSettings::automaticRenderScale is off.
 
 #include "engine/core/Component.h"
 

@@ -26,6 +26,9 @@ struct RenderSettings {
     // scaled up to the full size, and the UI is drawn over it at full resolution. Below 1 for weak GPUs.
     static constexpr float kMinRenderScale = 0.25f;
     float renderScale = 1.0f;
+    // While true, a RenderScaleGovernor (where the platform runs one) picks renderScale; false keeps the
+    // scale as set (the player's fixed choice).
+    bool automaticRenderScale = true;
 
     // The settings the renderer reads; `current() = {}` restores the defaults.
     static RenderSettings& current();

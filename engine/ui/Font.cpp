@@ -15,24 +15,24 @@
 
 namespace engine {
 
-// FreeType reads the faces (it is made for fonts from anywhere and renders signed-distance glyphs itself).
-struct Font::Face {
+namespace {
+
+// FreeType reads the faces while the atlas is built (it is made for fonts from anywhere and renders
+// signed-distance glyphs itself).
+struct Face {
     std::vector<unsigned char> data;  // FreeType reads from it for the face's life
     FT_Face face = nullptr;
-    float scale = 0.0f;  // font units to pixels at kBaseSize
     ~Face() {
         if (face) FT_Done_Face(face);
     }
 };
 
-struct Font::Library {
+struct Library {
     FT_Library library = nullptr;
     ~Library() {
         if (library) FT_Done_FreeType(library);
     }
 };
-
-namespace {
 
 constexpr int kAtlasWidth = 1024;
 constexpr int kMaxAtlasHeight = 4096;
@@ -86,32 +86,31 @@ std::unique_ptr<Font> Font::Load(const std::string& regularPath, const std::stri
 std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> regular, std::vector<unsigned char> bold,
                                        const std::string& regularName, const std::string& boldName) {
     std::unique_ptr<Font> font(new Font());
-    font->library_ = std::make_unique<Library>();
-    if (FT_Init_FreeType(&font->library_->library) != 0) {
+    Library library;  // declared first: the faces go before the library that made them
+    if (FT_Init_FreeType(&library.library) != 0) {
         Log::Error("Font: FreeType did not start");
         return nullptr;
     }
     FT_Int spread = static_cast<FT_Int>(kSpread);
-    FT_Property_Set(font->library_->library, "sdf", "spread", &spread);
-    std::vector<unsigned char> data[2] = {std::move(regular), std::move(bold)};
+    FT_Property_Set(library.library, "sdf", "spread", &spread);
+    Face faces[2];
+    faces[0].data = std::move(regular);
+    faces[1].data = std::move(bold);
     const std::string names[2] = {regularName, boldName};
     for (int f = 0; f < 2; ++f) {
-        auto face = std::make_unique<Face>();
-        face->data = std::move(data[f]);
-        if (face->data.empty() ||
-            FT_New_Memory_Face(font->library_->library, face->data.data(),
-                               static_cast<FT_Long>(face->data.size()), 0, &face->face) != 0 ||
-            !FT_IS_SCALABLE(face->face) || face->face->units_per_EM == 0 ||
-            FT_Set_Pixel_Sizes(face->face, 0, static_cast<FT_UInt>(kBaseSize)) != 0) {
+        Face& face = faces[f];
+        if (face.data.empty() ||
+            FT_New_Memory_Face(library.library, face.data.data(), static_cast<FT_Long>(face.data.size()), 0,
+                               &face.face) != 0 ||
+            !FT_IS_SCALABLE(face.face) || face.face->units_per_EM == 0 ||
+            FT_Set_Pixel_Sizes(face.face, 0, static_cast<FT_UInt>(kBaseSize)) != 0) {
             Log::Error("Font: '{0}' is not a font this game can draw (a scalable TrueType or OpenType face)",
                        names[f]);
             return nullptr;
         }
-        face->scale = kBaseSize / static_cast<float>(face->face->units_per_EM);
-        font->faces_[f] = std::move(face);
     }
     {
-        const FT_Face regularFace = font->faces_[0]->face;
+        const FT_Face regularFace = faces[0].face;
         const float perPixel = 1.0f / static_cast<float>(regularFace->units_per_EM);
         font->ascent_ = static_cast<float>(regularFace->ascender) * perPixel;
         font->descent_ = static_cast<float>(regularFace->descender) * perPixel;
@@ -122,7 +121,7 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> regular, std::
     std::vector<Bitmap> bitmaps;
     const std::vector<char32_t> charset = Charset();
     for (int f = 0; f < 2; ++f) {
-        const FT_Face face = font->faces_[f]->face;
+        const FT_Face face = faces[f].face;
         for (char32_t cp : charset) {
             const FT_UInt index = FT_Get_Char_Index(face, cp);
             if (index == 0 && cp != U' ') continue;
@@ -213,20 +212,48 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> regular, std::
                 static_cast<float>(b.height) / static_cast<float>(height)};
         font->glyphs_[Key(b.codepoint, b.bold)] = g;
     }
+    // Every pair of the set that the faces kern, so that kerning needs no face later.
     for (int f = 0; f < 2; ++f) {
-        const auto it = font->glyphs_.find(Key(U'?', f == 1));
-        font->fallback_[f] = it != font->glyphs_.end() ? &it->second : nullptr;
-        if (!font->fallback_[f]) {
-            Log::Error("Font: '{0}' has no question mark", names[f]);
-            return nullptr;
+        const FT_Face face = faces[f].face;
+        if (!FT_HAS_KERNING(face)) continue;
+        const float perPixel = 1.0f / static_cast<float>(face->units_per_EM);
+        std::vector<std::pair<char32_t, FT_UInt>> present;
+        for (char32_t cp : charset) {
+            if (const FT_UInt index = FT_Get_Char_Index(face, cp)) present.emplace_back(cp, index);
+        }
+        for (const auto& [left, leftIndex] : present) {
+            for (const auto& [right, rightIndex] : present) {
+                FT_Vector kern{};
+                if (FT_Get_Kerning(face, leftIndex, rightIndex, FT_KERNING_UNSCALED, &kern) == 0 &&
+                    kern.x != 0)
+                    font->kerning_[PairKey(left, right, f == 1)] = static_cast<float>(kern.x) * perPixel;
+            }
         }
     }
+    if (!font->FindFallbacks("'" + regularName + "' and '" + boldName + "'")) return nullptr;
     return font;
+}
+
+bool Font::FindFallbacks(const std::string& what) {
+    for (int f = 0; f < 2; ++f) {
+        const auto it = glyphs_.find(Key(U'?', f == 1));
+        fallback_[f] = it != glyphs_.end() ? &it->second : nullptr;
+        if (!fallback_[f]) {
+            Log::Error("Font: the {0} face of {1} has no question mark", f == 1 ? "bold" : "regular", what);
+            return false;
+        }
+    }
+    return true;
 }
 
 const Font* Font::Default() {
     static const std::unique_ptr<Font> font = [] {
         const StartupTimeline::Span span("font atlas");
+        std::string error;
+        if (auto baked =
+                LoadBaked(ZEDAVAVO_BAKED_FONT_DIR "/font.png", ZEDAVAVO_BAKED_FONT_DIR "/font.json", error))
+            return baked;
+        Log::Warning("Font: {0}; rendering the atlas from the faces", error);
         return Load(ZEDAVAVO_FONT_DIR "/DejaVuSans.ttf", ZEDAVAVO_FONT_DIR "/DejaVuSans-Bold.ttf");
     }();
     return font.get();
@@ -238,13 +265,8 @@ const Glyph& Font::GetGlyph(char32_t codepoint, bool bold) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right, bool bold, float size) const {
-    const Face& face = *faces_[bold ? 1 : 0];
-    if (!FT_HAS_KERNING(face.face)) return 0.0f;
-    FT_Vector kern{};
-    if (FT_Get_Kerning(face.face, FT_Get_Char_Index(face.face, left), FT_Get_Char_Index(face.face, right),
-                       FT_KERNING_UNSCALED, &kern) != 0)
-        return 0.0f;
-    return static_cast<float>(kern.x) * face.scale * size / kBaseSize;
+    const auto it = kerning_.find(PairKey(left, right, bold));
+    return it != kerning_.end() ? it->second * size : 0.0f;
 }
 
 }  // namespace engine

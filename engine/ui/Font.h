@@ -2,7 +2,10 @@
 // Font: a regular and a bold face rendered once into one signed-distance-field atlas with FreeType, so
 // that text stays crisp at every size and scale and can carry an outline. Glyphs are rendered at kBaseSize
 // pixels per em with a distance spread of kSpread pixels; the atlas holds printable ASCII and Latin-1 plus a
-// few symbols. Characters outside the set are drawn as '?'.
+// few symbols. Characters outside the set are drawn as '?'. The kerning of every pair in the set is read
+// once with the atlas, so that a font needs its faces only while it is built.
+// Rendering the fields takes about a second, so the build bakes the atlas (zedavavo-fontbake): Save() writes
+// the texture as a PNG and the metrics, glyphs and kerning as JSON; LoadBaked() reads the pair back.
 
 #include <cstdint>
 #include <memory>
@@ -34,8 +37,16 @@ class Font {
     static std::unique_ptr<Font> FromMemory(std::vector<unsigned char> regular,
                                             std::vector<unsigned char> bold, const std::string& regularName,
                                             const std::string& boldName);
-    // DejaVu Sans and DejaVu Sans Bold as Debian's fonts-dejavu-core installs them, loaded on first use;
-    // null when they are not installed.
+    // Null, with the reason naming the file in `error`, when either file is missing or damaged, was baked at
+    // another size or spread, or a glyph lies outside the texture.
+    static std::unique_ptr<Font> LoadBaked(const std::string& pngPath, const std::string& jsonPath,
+                                           std::string& error);
+    // False, with the reason naming the file in `error`, when either file cannot be written.
+    bool Save(const std::string& pngPath, const std::string& jsonPath, std::string& error) const;
+
+    // DejaVu Sans and DejaVu Sans Bold, loaded on first use: the atlas baked into the baked-font directory,
+    // or, when that is missing or damaged (the reason in the log), rendered from the faces as Debian's
+    // fonts-dejavu-core installs them; null when neither can be read.
     static const Font* Default();
 
     ~Font();
@@ -51,16 +62,19 @@ class Font {
     const UiTexture& atlas() const { return *atlas_; }
 
   private:
-    struct Face;
-    struct Library;
     Font();
     static std::uint64_t Key(char32_t codepoint, bool bold) {
         return (std::uint64_t{bold} << 32) | codepoint;
     }
+    // Codepoints fit 21 bits.
+    static std::uint64_t PairKey(char32_t left, char32_t right, bool bold) {
+        return (std::uint64_t{bold} << 42) | (std::uint64_t{left} << 21) | right;
+    }
+    // Points the fallbacks at each face's '?'; false (with an error naming `what`) when a face has none.
+    bool FindFallbacks(const std::string& what);
 
-    std::unique_ptr<Library> library_;  // declared first: the faces go before the library that made them
-    std::unique_ptr<Face> faces_[2];
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, float> kerning_;  // per pixel of size; pairs without kerning are absent
     const Glyph* fallback_[2] = {nullptr, nullptr};
     std::unique_ptr<UiTexture> atlas_;
     float ascent_ = 0.8f, descent_ = -0.2f, lineHeight_ = 1.2f;  // per pixel of size

@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupTimeline.h"
+#include "engine/ui/JsonFile.h"
 #include "engine/ui/VectorSprites.h"
 
 #if ZEDAVAVO_UI_CAIRO
@@ -143,25 +141,13 @@ bool SpriteAtlas::Save(const std::string& pngPath, const std::string& jsonPath, 
                            {"border", {s.border.x, s.border.y, s.border.z, s.border.w}}});
     }
     const nlohmann::json doc = {{"width", t.width()}, {"height", t.height()}, {"sprites", sprites}};
-    std::ofstream out(jsonPath, std::ios::binary | std::ios::trunc);
-    out << doc.dump(1) << '\n';
-    if (!out.flush()) {
-        error = "cannot write '" + jsonPath + "'";
-        return false;
-    }
-    return true;
+    return WriteJsonFile(jsonPath, doc, 1, error);
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& pngPath, const std::string& jsonPath,
                                                std::string& error) {
-    std::ifstream in(jsonPath, std::ios::binary);
-    if (!in) {
-        error = "cannot read '" + jsonPath + "'";
-        return nullptr;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json doc;
+    if (!ReadJsonFile(jsonPath, doc, error)) return nullptr;
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
         error = "'" + jsonPath + "' is not an atlas description";
         return nullptr;

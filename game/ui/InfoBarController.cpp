@@ -42,6 +42,7 @@ float Progress(float since, float duration) {
 }  // namespace
 
 void InfoBarController::Awake() {
+    RenderScaleChoice::Load().Apply();
     SettingsDisplayStatus(false);
     WireButtons();
     PrepareAnims();
@@ -68,6 +69,12 @@ void InfoBarController::WireButtons() {
     bind(musicButton, &InfoBarController::isMusicOn);
     bind(soundButton, &InfoBarController::isSoundOn);
     bind(vibrationButton, &InfoBarController::isVibrationOn);
+    renderScaleButton->onClick.RemoveAllListeners();
+    renderScaleButton->onClick.AddListener(*this, [this] {
+        Click();
+        renderScale = renderScale.Next();
+        renderScaleLabel->SetText(renderScale.Label());
+    });
     saveButton->onClick.RemoveAllListeners();
     saveButton->onClick.AddListener(*this, [this] {
         Click();
@@ -150,6 +157,8 @@ void InfoBarController::GetSettings() {
     musicButton->SetIsOn(player.IsMusicOn());
     soundButton->SetIsOn(player.IsSoundOn());
     vibrationButton->SetIsOn(player.IsVibrationcOn());
+    renderScale = RenderScaleChoice::Load();
+    renderScaleLabel->SetText(renderScale.Label());
 }
 
 void InfoBarController::SetSettings() {
@@ -158,6 +167,8 @@ void InfoBarController::SetSettings() {
     player.SetVibrationtatus(isVibrationOn);
     player.SetMusicStatus(isMusicOn);
     playerStorageSO->ApplyPlayerSettings();
+    renderScale.Store();
+    renderScale.Apply();
     if (isMusicOn) SoundManager::PlaySomeSoundContinuous.Raise(SoundType::MainMelody, [] { return true; });
     GetSettings();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The info bar at the top of the menu screens: the coin counter and the settings button, and the settings
-// dialog it owns (music, sound and vibration toggles; save applies, closes and saves; close discards). It
+// dialog it owns (music, sound and vibration toggles, and the render scale's button, which steps through
+// automatic and the fixed scales and shows the pending one; save applies, closes and saves; close
+// discards). It applies the stored render scale when it wakes. It
 // is shown only while the main menu or the store is the panel shown alone. It also plays the coin flight:
 // coins jump out around a point and fly to the counter, which then swells once while a coin icon shakes.
 //
@@ -17,6 +19,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/core/Enums.h"
+#include "game/ui/RenderScaleChoice.h"
 
 namespace engine {
 class Button;
@@ -48,6 +51,8 @@ class InfoBarController : public engine::Component {
     engine::Toggle* musicButton = nullptr;
     engine::Toggle* soundButton = nullptr;
     engine::Toggle* vibrationButton = nullptr;
+    engine::Button* renderScaleButton = nullptr;
+    engine::Text* renderScaleLabel = nullptr;  // on the render scale's button
     engine::Button* saveButton = nullptr;
     engine::RectTransform* settingsPanel = nullptr;
     engine::RectTransform* settingsContainer = nullptr;
@@ -83,6 +88,7 @@ class InfoBarController : public engine::Component {
     bool isMusicOn = true;
     bool isSoundOn = true;
     bool isVibrationOn = true;
+    RenderScaleChoice renderScale = RenderScaleChoice::Automatic();
     const std::vector<engine::RectTransform*>& AnimsList() const { return animsList; }
     engine::Vector2 TargetShakePosition() const { return targetShakePosition; }
     engine::Vector3 TargetShakeRotation() const { return targetShakeRotation; }

@@ -3,6 +3,7 @@
 //   - the page loads and its first frame is drawn (the time from the page's script to it is printed),
 //   - the splash draws (the canvas is not blank) and then gives way to the main menu,
 //   - a synthesized touch on the menu starts a run (the game's analytics log records the level start),
+//   - the run ends and the result draws; continue and the menu's boards button open the store,
 //   - the saved profile survives a reload (written to IndexedDB on the hidden page's save, read back after).
 // The download size (gzipped) is printed. Screenshots go to SHOT_DIR.
 //   node browser-test.mjs PAGE_DIR SHOT_DIR
@@ -159,13 +160,19 @@ try {
   check(started, 'a touch on the menu starts a run (level_start logged)');
   await page.waitForTimeout(1500);
   await shot(page, 'web-run.png');
-  // Frames per second during the run, counted as the game finishes them: with the automatic render scale
-  // (after a few seconds to settle), then with the scene at full resolution.
+  // Frames per second during the run, counted as the game finishes them, and the main thread's share of a
+  // frame (the game's own work; the drawing runs in the GPU process): with the automatic render scale (after
+  // a few seconds to settle), then with the scene at full resolution, then automatic again.
   const countFps = () => page.evaluate(() => new Promise(resolve => {
-    let frames = 0;
-    Module.postMainLoop = () => { frames++; };
+    let frames = 0, busy = 0, began = 0;
+    Module.preMainLoop = () => { began = performance.now(); };
+    Module.postMainLoop = () => { frames++; busy += performance.now() - began; };
     const start = performance.now();
-    setTimeout(() => resolve(frames * 1000 / (performance.now() - start)), 3000);
+    setTimeout(() => {
+      Module.preMainLoop = Module.postMainLoop = null;
+      resolve(`${(frames * 1000 / (performance.now() - start)).toFixed(1)} fps ` +
+              `(main thread ${(busy / Math.max(frames, 1)).toFixed(1)} ms a frame)`);
+    }, 3000);
   }));
   const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   await page.waitForTimeout(3000);
@@ -173,8 +180,34 @@ try {
   const chosen = log.filter(l => l.startsWith('Render scale')).pop() || 'Render scale stayed at 1';
   await page.evaluate(() => Module._ZedavavoFixRenderScale(1));
   const fullFps = await countFps();
-  console.log(`frames per second at ${size[0]}x${size[1]}: ${autoFps.toFixed(1)} with the automatic render scale ` +
-              `(${chosen}), ${fullFps.toFixed(1)} at full resolution`);
+  await page.evaluate(() => Module._ZedavavoFixRenderScale(0));
+  console.log(`frames per second at ${size[0]}x${size[1]}: ${autoFps} with the automatic render scale ` +
+              `(${chosen}), ${fullFps} at full resolution`);
+
+  // The unsteered run ends (the first level is won that way) and the result shows with the rate-us question
+  // over it, closed by its corner button; the result's continue button leads back to the menu, whose boards
+  // button opens the store.
+  let finished = false;
+  for (let i = 0; i < 120 && !finished; ++i) {
+    await page.waitForTimeout(500);
+    const bytes = await readFileInPage(page, `${DATA_DIR}/analytics.jsonl`);
+    finished = bytes !== null && Buffer.from(bytes).toString().includes('level_finish');
+  }
+  if (check(finished, 'the run ends (level_finish logged)')) {
+    const tap = (x, y) => page.touchscreen.tap(box.x + box.width * x, box.y + box.height * y);
+    await page.waitForTimeout(2600);
+    await tap(0.852, 0.274);
+    await page.waitForTimeout(1000);
+    const result = await shot(page, 'web-result.png');
+    check(busyFraction(result) > 0.05 && difference(menu || splash, result) > 0.05, 'the result draws');
+    await tap(0.5, 0.8);
+    await page.waitForTimeout(1500);
+    await tap(0.5, 0.862);
+    await page.waitForTimeout(2500);
+    const store = await shot(page, 'web-store.png');
+    check(difference(result, store) > 0.05 && (!menu || difference(menu, store) > 0.05),
+          'continue and the boards button open the store');
+  }
 
   // Hiding the page pauses and saves; the save reaches IndexedDB.
   await page.evaluate(() => Module._ZedavavoPageHidden());

@@ -492,6 +492,15 @@ void GlRenderDevice::EndFrame() {
     FullScreenPass(nullptr, width_, height_);
     api_.ActiveTexture(GL_TEXTURE0);
     drawCalls_ = counting_;
+    // In the browser, reading the error waits for the GPU process to run every command so far: a round trip
+    // that keeps the next frame from overlapping this one's drawing. There it is read about once a second.
+#ifdef __EMSCRIPTEN__
+    constexpr int kFramesPerErrorCheck = 60;
+#else
+    constexpr int kFramesPerErrorCheck = 1;
+#endif
+    if (++framesSinceErrorCheck_ < kFramesPerErrorCheck) return;
+    framesSinceErrorCheck_ = 0;
     if (const GLenum error = api_.GetError(); error != GL_NO_ERROR)
         Log::Error("GL: error 0x{0} during the frame", static_cast<unsigned>(error));
 }

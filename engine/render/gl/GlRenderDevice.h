@@ -96,6 +96,7 @@ class GlRenderDevice final : public GlDevice {
     FrameLighting lighting_;
     int drawCalls_ = 0;
     int counting_ = 0;
+    int framesSinceErrorCheck_ = 0;
 };
 
 }  // namespace engine

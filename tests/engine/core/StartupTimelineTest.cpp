@@ -19,12 +19,16 @@ TEST(StartupTimelineTest, OneLineOfTheStepsInOrderWithTheirMemoryAndNothingAfter
     EXPECT_EQ(line.rfind("start-up: window ", 0), 0u) << line;
     const auto sounds = line.find(", sounds ");
     ASSERT_NE(sounds, std::string::npos) << line;
-    const auto grown = line.find(" +", sounds);
-    ASSERT_NE(grown, std::string::npos) << line;
-    EXPECT_GE(std::stoi(line.substr(grown + 2)), 32) << line;
     EXPECT_NE(line.find(", first frame ", sounds), std::string::npos) << line;
     EXPECT_NE(line.find("; first picture after "), std::string::npos) << line;
-    EXPECT_NE(line.find(" MB resident"), std::string::npos) << line;
+    if (StartupTimeline::ResidentBytes() == 0) {  // the browser: no memory figures, none shown
+        EXPECT_EQ(line.find(" MB"), std::string::npos) << line;
+    } else {
+        const auto grown = line.find(" +", sounds);
+        ASSERT_NE(grown, std::string::npos) << line;
+        EXPECT_GE(std::stoi(line.substr(grown + 2)), 32) << line;
+        EXPECT_NE(line.find(" MB resident"), std::string::npos) << line;
+    }
     EXPECT_EQ(again.find("late"), std::string::npos) << again;
     EXPECT_GT(StartupTimeline::SecondsSinceProcessStart(), 0.0);
     EXPECT_EQ(held.front(), 1);
@@ -45,9 +49,11 @@ TEST(StartupTimelineTest, ASpanIsShownInBracketsWithinTheStepItRanIn) {
     ASSERT_NE(scene, std::string::npos) << line;
     const auto table = line.find(" (table ", scene);
     ASSERT_NE(table, std::string::npos) << line;
-    const auto grown = line.find(" +", table + 1);
-    ASSERT_NE(grown, std::string::npos) << line;
-    EXPECT_GE(std::stoi(line.substr(grown + 2)), 16) << line;
+    if (StartupTimeline::ResidentBytes() != 0) {
+        const auto grown = line.find(" +", table + 1);
+        ASSERT_NE(grown, std::string::npos) << line;
+        EXPECT_GE(std::stoi(line.substr(grown + 2)), 16) << line;
+    }
     EXPECT_EQ(line.find(')', table), line.find(';') - 1) << line;
     EXPECT_EQ(line.find("(table", 0), table + 1)
         << "the span belongs to the step it ran in, not the one before: " << line;

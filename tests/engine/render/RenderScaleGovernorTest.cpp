@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/RenderSettings.h"
+#include "tests/support/FrameLoop.h"
 
 namespace {
 
@@ -28,6 +30,24 @@ TEST(RenderScaleGovernor, LowersTheScaleOnlyWhileFramesAreSlowAndNeverBelowTheFl
     for (const Case& c : cases)
         EXPECT_NEAR(RenderScaleGovernor::NextScale(c.scale, c.frame), c.expected, 0.001f)
             << c.scale << " at " << c.frame * 1000.0 << " ms";
+}
+
+TEST(RenderScaleGovernor, FollowsSlowFramesOnlyWhileTheScaleIsAutomatic) {
+    testing_support::FrameLoop frames;
+    engine::RenderSettings& settings = engine::RenderSettings::current();
+    settings = {};
+    frames.scene.CreateGameObject("RenderScale").AddComponent<RenderScaleGovernor>();
+    settings.automaticRenderScale = false;  // the player's fixed choice
+    settings.renderScale = 0.75f;
+    frames.Run(200, 0.05f);  // ten seconds of 20 frames a second
+    EXPECT_EQ(settings.renderScale, 0.75f);
+
+    settings.automaticRenderScale = true;
+    frames.Run(40, 0.05f);  // two windows: 0.75 -> 0.525 -> 0.3675
+    EXPECT_NEAR(settings.renderScale, 0.3675f, 0.001f) << "the frames while fixed are not counted";
+    frames.Run(200, 0.05f);
+    EXPECT_EQ(settings.renderScale, engine::RenderSettings::kMinRenderScale);
+    settings = {};
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ class FileSizeLimit {
 }  // namespace
 
 TEST(JsonLinesFileTest, AShortWriteKeepsOnlyTheUnwrittenRestAndLeavesNoTornLine) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's file system has no file size limit to fill";
+#endif
     testing_support::TempDirectory dir;
     const fs::path file = dir / "analytics.jsonl";
     engine::LogCapture log;

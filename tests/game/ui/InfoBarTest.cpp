@@ -5,12 +5,15 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ui/RenderScaleChoice.h"
 #include "tests/game/ui/ScreensFixture.h"
 
 namespace {
@@ -164,6 +167,62 @@ TEST_F(InfoBarTest, CloseDiscardsTheTogglesAndSaveAppliesAndWritesThemAtOnce) {
     bar().saveButton->onClick.Invoke();
     EXPECT_EQ(melody.requests, 1) << "music switched back on starts the melody";
     EXPECT_TRUE(game::SoundManager::CanPlayMusic);
+}
+
+TEST_F(InfoBarTest, TheRenderScaleButtonStepsThroughTheChoicesAndSaveKeepsItBesideTheProfile) {
+    engine::RenderSettings& settings = engine::RenderSettings::current();
+    ASSERT_TRUE(settings.automaticRenderScale) << "nothing stored: automatic";
+    settings.renderScale = 0.5f;  // where the governor took it
+    const auto label = [this] { return bar().renderScaleLabel->text(); };
+    const auto step = [this](int times) {
+        for (int i = 0; i < times; ++i) bar().renderScaleButton->onClick.Invoke();
+    };
+    OpenSettings();
+    EXPECT_EQ(label(), "AUTO 50%");
+    step(1);
+    EXPECT_EQ(label(), "100%");
+    step(1);
+    EXPECT_EQ(label(), "75%");
+    bar().closeSettingsButton->onClick.Invoke();
+    Seconds(0.4f);
+    EXPECT_TRUE(settings.automaticRenderScale) << "close discards";
+    EXPECT_EQ(settings.renderScale, 0.5f);
+    EXPECT_FALSE(engine::Prefs::HasKey(game::RenderScaleChoice::kPrefsKey));
+
+    OpenSettings();
+    EXPECT_EQ(label(), "AUTO 50%") << "reopening shows the choice in force";
+    step(2);
+    bar().saveButton->onClick.Invoke();
+    EXPECT_FALSE(settings.automaticRenderScale);
+    EXPECT_EQ(settings.renderScale, 0.75f);
+    EXPECT_EQ(engine::Prefs::GetString(game::RenderScaleChoice::kPrefsKey), "75");
+    EXPECT_EQ(engine::Prefs::GetString(playerStorage.playerPrefsSaveString), player().ToJson())
+        << "the profile's save text is the profile's alone";
+    Seconds(0.4f);
+
+    OpenSettings();
+    EXPECT_EQ(label(), "75%");
+    step(3);  // 50%, 25%, automatic
+    EXPECT_EQ(label(), "AUTO 75%");
+    bar().saveButton->onClick.Invoke();
+    EXPECT_TRUE(settings.automaticRenderScale);
+    EXPECT_EQ(settings.renderScale, 1.0f) << "the governor starts again from the full scale";
+    EXPECT_EQ(engine::Prefs::GetString(game::RenderScaleChoice::kPrefsKey), "auto");
+}
+
+TEST(RenderScaleChoiceTest, TheStoredTextIsReadBackAndAnythingElseIsAutomatic) {
+    auto previous = engine::Prefs::Use(nullptr);
+    struct Case {
+        const char* stored;  // null: nothing stored
+        float fixed;         // 0: automatic
+    } cases[] = {{nullptr, 0.0f}, {"auto", 0.0f}, {"100", 1.0f}, {"25", 0.25f},
+                 {"0.25", 0.0f},  {"60", 0.0f},   {"", 0.0f},    {"banana", 0.0f}};
+    for (const Case& c : cases) {
+        engine::Prefs::DeleteKey(game::RenderScaleChoice::kPrefsKey);
+        if (c.stored) engine::Prefs::SetString(game::RenderScaleChoice::kPrefsKey, c.stored);
+        EXPECT_EQ(game::RenderScaleChoice::Load().fixed(), c.fixed) << (c.stored ? c.stored : "(none)");
+    }
+    engine::Prefs::Use(std::move(previous));
 }
 
 TEST_F(InfoBarTest, CoinsFlyToTheTargetAndTheCounterSwellsOnceWhileTheIconShakes) {
