@@ -22,7 +22,7 @@ int main() {
     }
     engine::SdlPlatform platform;
     if (!platform.Open()) return 1;
-    const auto ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
+    const auto ui = engine::CreateGlUiRenderer(platform.window().device());
     if (!ui) return 1;
     app::InstallPlatformServices(dataDirectory, platform.loop());
     engine::AudioDevice::OpenOrFallBack();  // silent, with a warning, when no audio device opens

@@ -57,7 +57,7 @@ int main() {
     const std::string dataDirectory = engine::DataDirectory::Path();
     theGame = new WebGame();  // lives as long as the page
     if (!theGame->platform.Open()) return 1;
-    theGame->ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
+    theGame->ui = engine::CreateGlUiRenderer(theGame->platform.window().device());
     if (!theGame->ui) return 1;
     app::InstallPlatformServices(dataDirectory, theGame->platform.loop());
     if (!dataDirectory.empty())

@@ -39,6 +39,9 @@ class RenderDevice {
     // Blocks until the GPU has finished every command issued so far (frame timing in benchmarks).
     virtual void WaitIdle() {}
 
+    // Textures the device holds a GPU copy of (a destroyed texture's copy goes at the next BeginFrame).
+    virtual int textures() const { return 0; }
+
     // Draw calls issued by the last complete frame.
     virtual int drawCalls() const = 0;
 };

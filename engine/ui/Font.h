@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/UiTexture.h"
 
 namespace engine {
 
@@ -48,7 +48,7 @@ class Font {
     float ascent(float size) const { return ascent_ * size; }
     float descent(float size) const { return descent_ * size; }  // negative: below the baseline
     float lineHeight(float size) const { return lineHeight_ * size; }
-    const UiTexture& atlas() const { return *atlas_; }
+    const Texture& atlas() const { return *atlas_; }
 
   private:
     struct Face;
@@ -62,7 +62,7 @@ class Font {
     std::unique_ptr<Face> faces_[2];
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     const Glyph* fallback_[2] = {nullptr, nullptr};
-    std::unique_ptr<UiTexture> atlas_;
+    std::shared_ptr<Texture> atlas_;
     float ascent_ = 0.8f, descent_ = -0.2f, lineHeight_ = 1.2f;  // per pixel of size
 };
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UiTexture.h"
 #include "engine/ui/VectorSprites.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ class SpriteAtlas {
 
     // The sprite of that name; null (with an error in the log) when there is none.
     const Sprite* Find(std::string_view name) const;
-    const UiTexture& texture() const {
+    const Texture& texture() const {
         return *texture_;
     }
     const std::deque<Sprite>& sprites() const {
@@ -48,7 +48,7 @@ class SpriteAtlas {
     }
 
   private:
-    std::unique_ptr<UiTexture> texture_;
+    std::shared_ptr<Texture> texture_;
     std::deque<Sprite> sprites_;
 };
 

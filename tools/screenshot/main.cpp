@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     engine::ScopedConnection tasks;
     std::unique_ptr<tools::ScreenPreview> preview;
     if (withUi || !screen.empty()) {
-        ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
+        ui = engine::CreateGlUiRenderer(headless.device());
         if (!ui) return 1;
         const engine::Vector2 size{static_cast<float>(options.width), static_cast<float>(options.height)};
         ui->SetScreen(headless.scene(), [size] { return size; });

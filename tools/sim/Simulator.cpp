@@ -255,7 +255,7 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
         return Failure(1, "--screenshot: no offscreen GL context could be made");
     std::unique_ptr<engine::UiRenderer> uiRenderer;
     if (pictures) {
-        uiRenderer = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
+        uiRenderer = engine::CreateGlUiRenderer(platform.device());
         if (!uiRenderer) return Failure(1, "--screenshot: the UI renderer could not be made");
     }
 

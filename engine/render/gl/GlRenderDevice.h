@@ -46,6 +46,15 @@ class GlRenderDevice final : public GlDevice {
     int drawCalls() const override { return drawCalls_; }
 
     const std::string& versionText() const override { return version_; }
+    int textures() const override { return static_cast<int>(textures_.size()); }
+
+    // The GL name of the texture's copy, uploaded on first use and again after it changed. The one upload
+    // path for the 3D materials and the UI renderer; the copy is freed in the BeginFrame after the texture
+    // is destroyed. Leaves the texture bound to the active unit.
+    GLuint TextureName(const Texture& texture);
+    // Opaque white, for what samples no texture.
+    GLuint whiteTexture() const { return whiteTexture_; }
+    const gl::Api& api() const { return api_; }
 
   private:
     struct Target {
@@ -72,7 +81,6 @@ class GlRenderDevice final : public GlDevice {
     const GpuMesh& Upload(const Mesh& mesh);
     void SetVertexLayout(bool skinned);
     const gl::GlProgram& ProgramFor(const DrawBatch& batch) const;
-    GLuint Upload(const Texture& texture);
     void ApplyMaterial(const gl::GlProgram& program, const Material& material);
     void SetFrameUniforms(const gl::GlProgram& program, const CameraView& view);
     void Draw(const DrawBatch& batch, const FramePlan& plan);
@@ -84,6 +92,7 @@ class GlRenderDevice final : public GlDevice {
     int width_, height_;
     std::string version_;
     std::vector<float> vertexScratch_;
+    std::vector<std::uint8_t> uploadScratch_;
     bool floatTargets_ = false;
     std::array<std::unique_ptr<gl::GlProgram>, static_cast<std::size_t>(ShaderKind::Count)> programs_;
     // Skinned meshes: lit like Standard, or glowing like Neon.
