@@ -34,8 +34,8 @@ int main() {
     };
     int exitCode = 0;
     {
-        content::GameSceneStart started =
-            content::GameScene::Start(platform.loop(), {.screenSize = screen, .uiRenderer = ui.get()});
+        content::GameSceneStart started = content::GameScene::Start(
+            platform.loop(), {.screenSize = screen, .uiRenderer = ui.get(), .device = &window.device()});
         if (started.game) {
             exitCode = platform.Run();
         } else {

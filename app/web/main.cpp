@@ -71,7 +71,8 @@ int main() {
     };
     content::GameSceneStart started = content::GameScene::Start(
         theGame->platform.loop(),
-        content::GameSceneSetup{.screenSize = screen, .uiRenderer = theGame->ui.get()});
+        content::GameSceneSetup{
+            .screenSize = screen, .uiRenderer = theGame->ui.get(), .device = &window.device()});
     if (!started.game) {
         engine::MessageBox::ShowError("Zedavavo cannot start", started.error);
         return 1;

@@ -75,9 +75,10 @@ game::InfoBarController& BuildInfoBar(PanelKit& kit, RectTransform& parent, cons
     bar.settingsPanel = &settings;
     bar.settingsContainer = &c;
     bar.backgroundImage = &dim;
-    bar.animPrefab =
-        engine::Prefab("FlyingCoin", [](engine::Scene& scene, engine::Transform* p) -> engine::GameObject& {
-            PanelKit coinKit(scene);
+    bar.animPrefab = engine::Prefab(
+        "FlyingCoin",
+        [atlas = assets.screenAtlas](engine::Scene& scene, engine::Transform* p) -> engine::GameObject& {
+            PanelKit coinKit(scene, *atlas);
             return coinKit
                 .Picture("FlyingCoin", *RectTransform::As(*p), "coin", Color::White(), {0, 0}, {96, 96})
                 .gameObject();

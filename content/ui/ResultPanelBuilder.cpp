@@ -91,10 +91,10 @@ game::ResultPanelController& BuildResultPanel(PanelKit& kit, RectTransform& pare
     panel.playerStorageSO = assets.playerStorage;
     panel.dependencyContainerSO = assets.dependencyContainer;
     panel.storeStorageSO = assets.storeStorage;
-    panel.spriteAtlasSO = &GameSprites::Atlas();
+    panel.spriteAtlasSO = assets.screenAtlas;
     panel.panelContainer = &container;
-    panel.spriteWin = GameSprites::Atlas().Find("result_win");
-    panel.spriteLose = GameSprites::Atlas().Find("result_lose");
+    panel.spriteWin = assets.screenAtlas->Find("result_win");
+    panel.spriteLose = assets.screenAtlas->Find("result_lose");
     root.gameObject().SetActive(true);
     return panel;
 }

@@ -115,6 +115,14 @@ const SpriteAtlas& SpriteAtlas::Default() {
     return *atlas;
 }
 
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Extend(const SpriteAtlas& base, std::vector<Sprite> extra) {
+    auto atlas = std::unique_ptr<SpriteAtlas>(new SpriteAtlas());
+    atlas->texture_ = base.texture_;
+    atlas->sprites_ = base.sprites_;
+    for (Sprite& sprite : extra) atlas->sprites_.push_back(std::move(sprite));
+    return atlas;
+}
+
 #if !ZEDAVAVO_UI_CAIRO
 std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadBaked(const std::string& stem) {
     const std::string dir = ZEDAVAVO_BAKED_SPRITE_DIR;

@@ -4,7 +4,8 @@
 // grows to fit); BuildVectorSprites() does so for the UI's own art (VectorSprites), and Default() keeps one
 // such atlas for the process. Sprites keep their addresses for the atlas's lifetime.
 // Builds without Cairo (the browser) load atlases baked at build time: Save() writes the texture as a PNG and
-// each sprite's name, UVs, size and borders as JSON; Load() reads the pair back.
+// each sprite's name, UVs, size and borders as JSON; Load() reads the pair back. Extend() adds sprites of
+// other textures (pictures rendered at start-up) to an atlas's own.
 
 #include <deque>
 #include <memory>
@@ -28,6 +29,8 @@ class SpriteAtlas {
     // atlas without sprites (the error in the log), so that the screens still draw their colours and text.
     static std::unique_ptr<SpriteAtlas> LoadBaked(const std::string& stem);
 #endif
+    // The sprites of `base` (sharing its texture) followed by `extra`, which keep their own textures.
+    static std::unique_ptr<SpriteAtlas> Extend(const SpriteAtlas& base, std::vector<Sprite> extra);
     // Built with Cairo, or loaded from "ui.png" / "ui.json" in the baked-sprite directory without it.
     static const SpriteAtlas& Default();
 

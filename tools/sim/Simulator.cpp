@@ -274,8 +274,9 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
 
     const engine::Vector2 screen{static_cast<float>(options_.width), static_cast<float>(options_.height)};
     content::GameSceneStart started = content::GameScene::Start(
-        platform.loop(),
-        content::GameSceneSetup{.screenSize = [screen] { return screen; }, .uiRenderer = uiRenderer.get()});
+        platform.loop(), content::GameSceneSetup{.screenSize = [screen] { return screen; },
+                                                 .uiRenderer = uiRenderer.get(),
+                                                 .device = &platform.device()});
     if (!started.game) return Failure(1, started.error);
     std::unique_ptr<content::GameScene>& game = started.game;
     log.storage = game->assets().playerStorage;

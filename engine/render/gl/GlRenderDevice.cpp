@@ -5,6 +5,7 @@
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -350,8 +351,42 @@ void GlRenderDevice::ApplyMaterial(const gl::GlProgram& p, const Material& mater
 }
 
 void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
-    api_.BindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
-    api_.Viewport(0, 0, scene_.width, scene_.height);
+    DrawView(scene_, view, plan);
+}
+
+void GlRenderDevice::DrawToTexture(Texture& target, const FrameLighting& lighting, const CameraView& view,
+                                   const FramePlan& plan) {
+    if (target.format() != Texture::Format::Rgba8 || target.width() <= 0 || target.height() <= 0) {
+        Log::Error("GL: '{0}' is no RGBA texture to draw into", target.name());
+        return;
+    }
+    Target into;
+    into.color = TextureName(target);
+    into.width = target.width();
+    into.height = target.height();
+    api_.GenFramebuffers(1, &into.framebuffer);
+    api_.BindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);
+    api_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, into.color, 0);
+    api_.GenRenderbuffers(1, &into.depth);
+    api_.BindRenderbuffer(GL_RENDERBUFFER, into.depth);
+    api_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, into.width, into.height);
+    api_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, into.depth);
+    if (api_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        const FrameLighting frame = std::exchange(lighting_, lighting);
+        DrawView(into, view, plan);
+        lighting_ = frame;
+    } else {
+        Log::Error("GL: cannot draw into '{0}' ({1}x{2})", target.name(), into.width, into.height);
+    }
+    // The colour stays: it is the texture's copy, freed with the texture.
+    api_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    api_.DeleteFramebuffers(1, &into.framebuffer);
+    api_.DeleteRenderbuffers(1, &into.depth);
+}
+
+void GlRenderDevice::DrawView(const Target& into, const CameraView& view, const FramePlan& plan) {
+    api_.BindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);
+    api_.Viewport(0, 0, into.width, into.height);
     api_.DepthMask(GL_TRUE);
     switch (view.clearMode) {
         case CameraClear::Color: {
@@ -365,7 +400,7 @@ void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
             api_.UseProgram(gradient_->id());
             Uniform(api_, *gradient_, "uTop", view.gradientTop);
             Uniform(api_, *gradient_, "uBottom", view.gradientBottom);
-            FullScreenPass(&scene_, scene_.width, scene_.height);
+            FullScreenPass(&into, into.width, into.height);
             break;
         case CameraClear::DepthOnly:
             api_.Clear(GL_DEPTH_BUFFER_BIT);

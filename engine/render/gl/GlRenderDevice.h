@@ -40,6 +40,8 @@ class GlRenderDevice final : public GlDevice {
     int height() const override { return height_; }
     void BeginFrame(const FrameLighting& lighting) override;
     void DrawCamera(const CameraView& view, const FramePlan& plan) override;
+    void DrawToTexture(Texture& target, const FrameLighting& lighting, const CameraView& view,
+                       const FramePlan& plan) override;
     void EndFrame() override;
     std::optional<PixelImage> ReadPixels() override;
     void WaitIdle() override { api_.Finish(); }
@@ -84,6 +86,8 @@ class GlRenderDevice final : public GlDevice {
     void ApplyMaterial(const gl::GlProgram& program, const Material& material);
     void SetFrameUniforms(const gl::GlProgram& program, const CameraView& view);
     void Draw(const DrawBatch& batch, const FramePlan& plan);
+    // A camera's clear and batches into `into` (the scene target, or a texture's).
+    void DrawView(const Target& into, const CameraView& view, const FramePlan& plan);
     void FullScreenPass(const Target* into, int width, int height);
     void Bloom();
 
