@@ -22,8 +22,8 @@ namespace {
 // Where the studio camera looks: the middle of a board (its nose at z = -1, its tail near z = 0.85).
 constexpr engine::Vector3 kBoardMiddle{0.0f, -0.05f, -0.08f};
 
-// A key light from above and in front, and a camera 2.7 m away that sees the board from its right side and
-// from above (its deck shows), its nose towards the picture's left.
+// A key light from above and in front, and a camera 2.75 m away that sees the board from its side and well
+// above (its deck shows), its nose towards the picture's left, filling most of the picture's width.
 void BuildStudio(engine::Scene& studio) {
     auto& light = studio.CreateGameObject("KeyLight");
     light.transform().SetRotation(engine::EulerToQuaternion({55.0f, -30.0f, 0.0f}));
@@ -33,7 +33,7 @@ void BuildStudio(engine::Scene& studio) {
 
     auto& eye = studio.CreateGameObject("StudioCamera");
     const engine::Vector3 at =
-        kBoardMiddle + engine::EulerToQuaternion({45.0f, -58.0f, 0.0f}) * engine::Vector3(0.0f, 0.0f, -3.0f);
+        kBoardMiddle + engine::EulerToQuaternion({58.0f, -66.0f, 0.0f}) * engine::Vector3(0.0f, 0.0f, -2.75f);
     eye.transform().SetPositionAndRotation(at, engine::LookRotation(kBoardMiddle - at));
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.fieldOfView = 30.0f;
