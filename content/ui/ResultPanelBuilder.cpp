@@ -50,9 +50,12 @@ game::ResultPanelController& BuildResultPanel(PanelKit& kit, RectTransform& pare
     panel.resultText = &kit.Title("Result", c, "Win", 130, {0, 560}, {820, 170});
     panel.resultText->SetColor(PanelKit::kGold);
     RectTransform& level = ui.CreateRect("Level", c, {0, 450}, {600, 70});
-    kit.Label("Caption", level, "<b>LEVEL</b>", 52, {-60, 0}, {260, 70});
-    panel.levelText = &kit.Label("Number", level, "1", 60, {110, 0}, {160, 70});
+    // The caption ends and the number starts beside the middle, one space apart whatever the number's width.
+    kit.Label("Caption", level, "<b>LEVEL</b>", 52, {-70, 0}, {260, 70})
+        .SetAlignment(engine::TextAnchor::MiddleRight);
+    panel.levelText = &kit.Label("Number", level, "1", 60, {160, 0}, {160, 70});
     panel.levelText->SetBold(true);
+    panel.levelText->SetAlignment(engine::TextAnchor::MiddleLeft);
 
     // The picture with its celebration behind it.
     RectTransform& celebration = ui.CreateRect("WinParticles", c, {0, 190}, {560, 560});
