@@ -22,7 +22,7 @@ int main() {
     }
     engine::SdlPlatform platform;
     if (!platform.Open()) return 1;
-    const auto ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
+    const auto ui = engine::CreateGlUiRenderer(platform.window().device());
     if (!ui) return 1;
     app::InstallPlatformServices(dataDirectory, platform.loop());
     engine::AudioDevice::OpenOrFallBack();  // silent, with a warning, when no audio device opens
@@ -34,8 +34,8 @@ int main() {
     };
     int exitCode = 0;
     {
-        content::GameSceneStart started =
-            content::GameScene::Start(platform.loop(), {.screenSize = screen, .uiRenderer = ui.get()});
+        content::GameSceneStart started = content::GameScene::Start(
+            platform.loop(), {.screenSize = screen, .uiRenderer = ui.get(), .device = &window.device()});
         if (started.game) {
             exitCode = platform.Run();
         } else {

@@ -12,6 +12,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/ScopedConnection.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -39,9 +40,10 @@ struct GameScreens {
     engine::EventSystem events{scene, [](std::vector<engine::PointerSample>&) {}};
     CountingRenderer renderer;
     std::vector<engine::ScopedConnection> phases;
+    engine::NullRenderDevice noGpu;
     tools::ScreenPreview preview;
 
-    explicit GameScreens(const char* screen) : preview(JoinFrame(), {1080, 1920}) {
+    explicit GameScreens(const char* screen) : preview(JoinFrame(), {1080, 1920}, noGpu) {
         Run(0.75f);
         preview.Stage(screen);
         Run(preview.SettleSeconds() + 3.0f);

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -214,6 +215,9 @@ void GameScene::MakeAssets(const GameSceneSetup& setup) {
     assets_.gameStorage = gameStorage_.get();
     assets_.storeStorage = storeStorage_.get();
     assets_.soundsStorage = soundsStorage_.get();
+    engine::NullRenderDevice noGpu;
+    screenAtlas_ = GameSprites::ScreenAtlas(setup.device ? *setup.device : noGpu);
+    assets_.screenAtlas = screenAtlas_.get();
 }
 
 // The pictures of the worlds and the store's boards in store order, drawn into the screens' atlas.

@@ -4,9 +4,9 @@
 // benchmarks all build the game through this; nothing else wires subsystems together.
 //
 //   auto started = content::GameScene::Start(platform.loop(), {.screenSize = screen, .uiRenderer =
-//   ui.get()}); if (!started.game) { show started.error; exit }   // a shipped level file is bad: the game
-//   does not start platform.Run();   // the first frame starts the game: the splash shows, its bar fills, the
-//   profile loads
+//   ui.get(), .device = &window.device()}); if (!started.game) { show started.error; exit }   // a shipped
+//   level file is bad: the game does not start platform.Run();   // the first frame starts the game: the
+//   splash shows, its bar fills, the profile loads
 //
 // The platform services (preferences, analytics, vibrator) and the audio backend are the caller's: they
 // differ between the desktop, the simulator and tests, and must stay installed until the GameScene is gone
@@ -27,6 +27,8 @@
 
 namespace engine {
 class Canvas;
+class RenderDevice;
+class SpriteAtlas;
 class UiRenderer;
 }  // namespace engine
 
@@ -45,6 +47,9 @@ struct GameSceneSetup {
     std::function<engine::Vector2()> screenSize;
     // Draws the canvas over each frame; null when nothing is drawn (headless runs without pictures).
     engine::UiRenderer* uiRenderer = nullptr;
+    // Renders the board pictures at start (the device the platform draws with); null: a null device's empty
+    // pictures of the right size.
+    engine::RenderDevice* device = nullptr;
     // Where the rendered sounds are read from.
     std::string soundDirectory = SoundDirectory();
     // Where the level files of the three worlds are read from.
@@ -89,6 +94,7 @@ class GameScene {
     std::unique_ptr<game::PlayerStorage> playerStorage_;
     std::unique_ptr<game::GameStorage> gameStorage_;
     std::unique_ptr<game::StoreStorage> storeStorage_;
+    std::unique_ptr<engine::SpriteAtlas> screenAtlas_;
     std::unique_ptr<game::SoundsStorage> soundsStorage_;
     SceneAssets assets_;
     engine::Canvas* canvas_ = nullptr;

@@ -8,7 +8,7 @@
 namespace content {
 
 Panels BuildPanels(engine::Scene& scene, engine::RectTransform& canvasRect, const SceneAssets& assets) {
-    PanelKit kit(scene);
+    PanelKit kit(scene, *assets.screenAtlas);
     Panels panels;
     panels.main = &BuildMainPanel(kit, canvasRect, assets);
     panels.game = &BuildGamePanel(kit, canvasRect, assets);

@@ -1,7 +1,8 @@
 #pragma once
 // The screens around a run, built under the scene's canvas in the order the panel manager registers them:
 // the main menu, the in-game display, the level result, the board store and the rate-us popup, then the
-// info bar (drawn over the menus) and the layer the flying coins cross. The game flow must already exist:
+// info bar (drawn over the menus) and the layer the flying coins cross, from the assets' screen atlas. The
+// game flow must already exist:
 // the result panel's finish handler has to run after the game flow's.
 
 #include "content/SceneAssets.h"

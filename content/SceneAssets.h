@@ -6,6 +6,7 @@
 
 namespace engine {
 class Camera;
+class SpriteAtlas;
 class Transform;
 }  // namespace engine
 
@@ -25,6 +26,8 @@ struct SceneAssets {
     game::GameStorage* gameStorage = nullptr;
     game::StoreStorage* storeStorage = nullptr;
     const game::SoundsStorage* soundsStorage = nullptr;
+    // The screens' pictures with the board pictures rendered at start (GameSprites::ScreenAtlas).
+    const engine::SpriteAtlas* screenAtlas = nullptr;
 
     // The scene's anchors: the camera pose of the main menu, the camera pose of the store, and where the
     // rider's body stands while the main menu is shown.

@@ -63,7 +63,7 @@ int main() {
     const std::string dataDirectory = engine::DataDirectory::Path();
     theGame = new WebGame();  // lives as long as the page
     if (!theGame->platform.Open()) return 1;
-    theGame->ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
+    theGame->ui = engine::CreateGlUiRenderer(theGame->platform.window().device());
     if (!theGame->ui) return 1;
     app::InstallPlatformServices(dataDirectory, theGame->platform.loop());
     if (!dataDirectory.empty())
@@ -77,7 +77,8 @@ int main() {
     };
     content::GameSceneStart started = content::GameScene::Start(
         theGame->platform.loop(),
-        content::GameSceneSetup{.screenSize = screen, .uiRenderer = theGame->ui.get()});
+        content::GameSceneSetup{
+            .screenSize = screen, .uiRenderer = theGame->ui.get(), .device = &window.device()});
     if (!started.game) {
         engine::MessageBox::ShowError("Zedavavo cannot start", started.error);
         return 1;

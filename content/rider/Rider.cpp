@@ -41,7 +41,8 @@ engine::TrailRenderer& BuildWake(engine::Scene& scene, engine::Transform& board)
     return trail;
 }
 
-// Sparks streaming past the camera out of the tube ahead, while the rider moves.
+// Streaks streaming past the camera out of the tube ahead, while the rider moves: each is stretched along
+// its flight, so the faster lines are the longer ones.
 engine::ParticleSystem& BuildSpeedLines(engine::Scene& scene, engine::Transform& root) {
     GameObject& object = scene.CreateGameObject("SpeedLines", &root);
     object.transform().SetLocalPosition({0.0f, 0.0f, -22.0f});  // ahead; the root's +z points back
@@ -58,6 +59,8 @@ engine::ParticleSystem& BuildSpeedLines(engine::Scene& scene, engine::Transform&
     lines.shape.shape = engine::ParticleShape::Cone;
     lines.shape.radius = 5.6f;
     lines.shape.angle = 0.0f;
+    lines.renderer.renderMode = engine::ParticleRenderMode::Stretch;
+    lines.renderer.velocityScale = 0.05f;  // 55–70 m/s: streaks of about 3 to 3.5 m
     auto material = std::make_shared<engine::Material>(engine::ShaderKind::Particle, "SpeedLines");
     material->blendMode = engine::BlendMode::Additive;
     lines.SetSharedMaterials({material});

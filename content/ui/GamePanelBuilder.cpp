@@ -49,7 +49,7 @@ game::GamePanelController& BuildGamePanel(PanelKit& kit, RectTransform& parent, 
     panel.dependencyContainerSO = assets.dependencyContainer;
     panel.playerStorageSO = assets.playerStorage;
     for (const std::string& name : GameSprites::Reactions())
-        panel.reactions.push_back(GameSprites::Atlas().Find(name));
+        panel.reactions.push_back(assets.screenAtlas->Find(name));
     panel.panelContainer = &container;
     panel.sliderProgressBar = &progress;
     panel.levelText = &level;

@@ -1,5 +1,7 @@
 #include "content/ui/GameSprites.h"
 
+#include "content/rider/BoardPictures.h"
+
 #include <memory>
 
 #if ZEDAVAVO_UI_CAIRO
@@ -252,70 +254,6 @@ void WorldThird(cairo_t* cr, double w, double h) {
     cairo_set_source_rgb(cr, 1.0, 0.75, 0.20);
     cairo_fill(cr);
     cairo_restore(cr);
-}
-
-// ---- boards: a hover board seen from above at a slant, in the board's colours ----
-
-struct BoardLook {
-    Rgb deck, stripe, glow;
-};
-
-void BoardPicture(cairo_t* cr, double w, double h, BoardLook look) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_rotate(cr, -0.35);
-    const double bw = w * 0.80, bh = h * 0.34;
-    // The hover glow under the deck.
-    cairo_save(cr);
-    cairo_scale(cr, 1.0, 0.45);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(0, bh * 1.2, 4, 0, bh * 1.2, bw * 0.5);
-    cairo_pattern_add_color_stop_rgba(glow, 0, look.glow.r, look.glow.g, look.glow.b, 0.9);
-    cairo_pattern_add_color_stop_rgba(glow, 1, look.glow.r, look.glow.g, look.glow.b, 0.0);
-    cairo_set_source(cr, glow);
-    cairo_arc(cr, 0, bh * 1.2, bw * 0.5, 0, 2 * kPi);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glow);
-    cairo_restore(cr);
-    Outlined(
-        cr, 6, [&] { RoundedRect(cr, -bw / 2, -bh / 2, bw, bh, bh / 2); },
-        [&] {
-            cairo_pattern_t* p = cairo_pattern_create_linear(0, -bh / 2, 0, bh / 2);
-            cairo_pattern_add_color_stop_rgb(p, 0, std::fmin(1, look.deck.r + 0.25),
-                                             std::fmin(1, look.deck.g + 0.25),
-                                             std::fmin(1, look.deck.b + 0.25));
-            cairo_pattern_add_color_stop_rgb(p, 1, look.deck.r, look.deck.g, look.deck.b);
-            cairo_set_source(cr, p);
-            cairo_pattern_destroy(p);
-        });
-    // Two racing stripes along the deck and the thrusters at the tail.
-    cairo_set_line_width(cr, bh * 0.12);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    Source(cr, look.stripe);
-    for (const double y : {-bh * 0.16, bh * 0.16}) {
-        cairo_move_to(cr, -bw * 0.32, y);
-        cairo_line_to(cr, bw * 0.28, y);
-    }
-    cairo_stroke(cr);
-    for (const double y : {-bh * 0.22, bh * 0.22}) cairo_arc(cr, -bw * 0.44, y, bh * 0.11, 0, 2 * kPi);
-    Source(cr, look.glow);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-void BoardFirst(cairo_t* cr, double w, double h) {
-    BoardPicture(cr, w, h, {{0.10, 0.55, 0.95}, {1, 1, 1}, {0.30, 0.95, 1.0}});
-}
-void BoardSecond(cairo_t* cr, double w, double h) {
-    BoardPicture(cr, w, h, {{0.85, 0.15, 0.60}, {1.0, 0.85, 0.30}, {1.0, 0.35, 0.85}});
-}
-void BoardThird(cairo_t* cr, double w, double h) {
-    BoardPicture(cr, w, h, {{0.20, 0.70, 0.25}, {0.10, 0.20, 0.10}, {0.60, 1.0, 0.30}});
-}
-void BoardFourth(cairo_t* cr, double w, double h) {
-    BoardPicture(cr, w, h, {{0.95, 0.65, 0.10}, {0.55, 0.20, 0.05}, {1.0, 0.90, 0.40}});
-}
-void BoardFifth(cairo_t* cr, double w, double h) {
-    BoardPicture(cr, w, h, {{0.15, 0.12, 0.25}, {1.0, 0.30, 0.20}, {0.75, 0.40, 1.0}});
 }
 
 // ---- reactions: a comic burst with a word ----
@@ -578,11 +516,6 @@ const std::vector<engine::VectorSprite>& GameSprites::All() {
         {"world_first", 256, 256, {0, 0, 0, 0}, WorldFirst},
         {"world_second", 256, 256, {0, 0, 0, 0}, WorldSecond},
         {"world_third", 256, 256, {0, 0, 0, 0}, WorldThird},
-        {"board_first", 320, 200, {0, 0, 0, 0}, BoardFirst},
-        {"board_second", 320, 200, {0, 0, 0, 0}, BoardSecond},
-        {"board_third", 320, 200, {0, 0, 0, 0}, BoardThird},
-        {"board_fourth", 320, 200, {0, 0, 0, 0}, BoardFourth},
-        {"board_fifth", 320, 200, {0, 0, 0, 0}, BoardFifth},
         {"reaction_wow", 320, 240, {0, 0, 0, 0}, ReactionWow},
         {"reaction_cool", 320, 240, {0, 0, 0, 0}, ReactionCool},
         {"reaction_boom", 320, 240, {0, 0, 0, 0}, ReactionBoom},
@@ -603,6 +536,10 @@ const std::vector<engine::VectorSprite>& GameSprites::All() {
 }
 
 #endif
+
+std::unique_ptr<engine::SpriteAtlas> GameSprites::ScreenAtlas(engine::RenderDevice& device) {
+    return engine::SpriteAtlas::Extend(Atlas(), RenderBoardPictures(device));
+}
 
 const engine::SpriteAtlas& GameSprites::Atlas() {
 #if ZEDAVAVO_UI_CAIRO

@@ -46,9 +46,11 @@ game::InfoBarController& BuildInfoBar(PanelKit& kit, RectTransform& parent, cons
     auto& bar = root.gameObject().AddComponent<game::InfoBarController>();
 
     RectTransform& container = kit.Layer("Container", root);
-    engine::Image& strip = ui.CreateImage("Bar", container, "panel", PanelKit::kNavy, {0, -24}, {-48, 150});
+    // The reference's width at the top, not the screen's: in a wide window the coins and the gear stay at
+    // the strip's ends, over the portrait screens.
+    engine::Image& strip = ui.CreateImage("Bar", container, "panel", PanelKit::kNavy, {0, -24}, {1032, 150});
     RectTransform& s = strip.rectTransform();
-    s.SetAnchors({0, 1}, {1, 1});
+    s.SetAnchors({0.5f, 1}, {0.5f, 1});
     s.SetPivot({0.5f, 1});
     strip.raycastTarget = false;
     kit.Picture("Coin", s, "coin", Color::White(), {-400, 0}, {104, 104});
@@ -85,9 +87,10 @@ game::InfoBarController& BuildInfoBar(PanelKit& kit, RectTransform& parent, cons
     bar.settingsPanel = &settings;
     bar.settingsContainer = &c;
     bar.backgroundImage = &dim;
-    bar.animPrefab =
-        engine::Prefab("FlyingCoin", [](engine::Scene& scene, engine::Transform* p) -> engine::GameObject& {
-            PanelKit coinKit(scene);
+    bar.animPrefab = engine::Prefab(
+        "FlyingCoin",
+        [atlas = assets.screenAtlas](engine::Scene& scene, engine::Transform* p) -> engine::GameObject& {
+            PanelKit coinKit(scene, *atlas);
             return coinKit
                 .Picture("FlyingCoin", *RectTransform::As(*p), "coin", Color::White(), {0, 0}, {96, 96})
                 .gameObject();

@@ -99,7 +99,7 @@ game::MainPanelController& BuildMainPanel(PanelKit& kit, RectTransform& parent, 
 
     panel.playerStorageSO = assets.playerStorage;
     panel.gameStorageSO = assets.gameStorage;
-    panel.spriteAtlasSO = &GameSprites::Atlas();
+    panel.spriteAtlasSO = assets.screenAtlas;
     panel.panelContainer = &container;
     panel.eventTriggerPlay = &trigger;
     panel.buttonStore = &store;

@@ -1,6 +1,5 @@
 #include "content/ui/PanelKit.h"
 
-#include "content/ui/GameSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -8,7 +7,7 @@
 
 namespace content {
 
-PanelKit::PanelKit(engine::Scene& scene) : ui_(scene, GameSprites::Atlas()) {}
+PanelKit::PanelKit(engine::Scene& scene, const engine::SpriteAtlas& atlas) : ui_(scene, atlas) {}
 
 engine::RectTransform& PanelKit::Layer(const std::string& name, engine::RectTransform& parent) {
     engine::RectTransform& layer = ui_.CreateRect(name, parent, {0, 0}, {0, 0});

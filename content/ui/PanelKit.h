@@ -1,7 +1,7 @@
 #pragma once
 // The building blocks of the game's screens in their one visual language: dimmed backdrops, white cards
 // with a coloured frame, bold outlined labels, raised buttons with an icon or a word, and pictures from the
-// game's atlas. Every screen builder uses these, so the menus, the result, the store and the popups match.
+// screens' atlas. Every screen builder uses these, so the menus, the result, the store and the popups match.
 
 #include <string>
 
@@ -14,6 +14,7 @@ class Button;
 class Image;
 class RectTransform;
 class Scene;
+class SpriteAtlas;
 class Text;
 }  // namespace engine
 
@@ -33,7 +34,8 @@ class PanelKit {
     static constexpr engine::Color kGrey{0.55f, 0.58f, 0.70f, 1.0f};
     static constexpr engine::Color kOutline{0.10f, 0.05f, 0.30f, 1.0f};
 
-    explicit PanelKit(engine::Scene& scene);
+    // `atlas`: the screens' (GameSprites::ScreenAtlas), which outlives the screens.
+    PanelKit(engine::Scene& scene, const engine::SpriteAtlas& atlas);
 
     engine::UiFactory& factory() { return ui_; }
 

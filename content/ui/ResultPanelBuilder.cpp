@@ -50,9 +50,12 @@ game::ResultPanelController& BuildResultPanel(PanelKit& kit, RectTransform& pare
     panel.resultText = &kit.Title("Result", c, "Win", 130, {0, 560}, {820, 170});
     panel.resultText->SetColor(PanelKit::kGold);
     RectTransform& level = ui.CreateRect("Level", c, {0, 450}, {600, 70});
-    kit.Label("Caption", level, "<b>LEVEL</b>", 52, {-60, 0}, {260, 70});
-    panel.levelText = &kit.Label("Number", level, "1", 60, {110, 0}, {160, 70});
+    // The caption ends and the number starts beside the middle, one space apart whatever the number's width.
+    kit.Label("Caption", level, "<b>LEVEL</b>", 52, {-70, 0}, {260, 70})
+        .SetAlignment(engine::TextAnchor::MiddleRight);
+    panel.levelText = &kit.Label("Number", level, "1", 60, {160, 0}, {160, 70});
     panel.levelText->SetBold(true);
+    panel.levelText->SetAlignment(engine::TextAnchor::MiddleLeft);
 
     // The picture with its celebration behind it.
     RectTransform& celebration = ui.CreateRect("WinParticles", c, {0, 190}, {560, 560});
@@ -91,10 +94,10 @@ game::ResultPanelController& BuildResultPanel(PanelKit& kit, RectTransform& pare
     panel.playerStorageSO = assets.playerStorage;
     panel.dependencyContainerSO = assets.dependencyContainer;
     panel.storeStorageSO = assets.storeStorage;
-    panel.spriteAtlasSO = &GameSprites::Atlas();
+    panel.spriteAtlasSO = assets.screenAtlas;
     panel.panelContainer = &container;
-    panel.spriteWin = GameSprites::Atlas().Find("result_win");
-    panel.spriteLose = GameSprites::Atlas().Find("result_lose");
+    panel.spriteWin = assets.screenAtlas->Find("result_win");
+    panel.spriteLose = assets.screenAtlas->Find("result_lose");
     root.gameObject().SetActive(true);
     return panel;
 }

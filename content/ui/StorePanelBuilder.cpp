@@ -24,7 +24,7 @@ constexpr engine::Vector2 kCellSize{182, 330};
 // One store cell: a card with the three state layers, the selection frame and the new badge.
 engine::GameObject& BuildBoardCell(engine::Scene& scene, engine::Transform* parent,
                                    const SceneAssets& assets) {
-    PanelKit kit(scene);
+    PanelKit kit(scene, *assets.screenAtlas);
     engine::UiFactory& ui = kit.factory();
     engine::Image& card =
         ui.CreateImage("BoardCell", *RectTransform::As(*parent), "panel", PanelKit::kCard, {0, 0}, kCellSize);
@@ -60,7 +60,7 @@ engine::GameObject& BuildBoardCell(engine::Scene& scene, engine::Transform* pare
     view.containerInProgress = &progress;
     view.containerOpened = &opened;
     view.playerStorageSO = assets.playerStorage;
-    view.spriteAtlasSO = &GameSprites::Atlas();
+    view.spriteAtlasSO = assets.screenAtlas;
     return card.gameObject();
 }
 

@@ -6,9 +6,11 @@ namespace engine {
 
 namespace {
 std::uint64_t nextId = 1;
+// Never destroyed: assets held by statics (the default sprite atlas, the font) die after every other static
+// at exit and still queue their ids here.
 std::vector<std::uint64_t>& Released() {
-    static std::vector<std::uint64_t> released;
-    return released;
+    static auto* released = new std::vector<std::uint64_t>();
+    return *released;
 }
 }  // namespace
 

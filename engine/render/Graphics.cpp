@@ -16,7 +16,7 @@ void Graphics::DrawMesh(const Mesh& mesh, const Matrix4& model, const Material& 
     oneFrame_.push_back(DrawItem{&mesh, subMesh, &material, model, sortingOrder, true, layer});
 }
 
-void Graphics::Render(const Scene& scene) {
+FrameLighting Graphics::LightingOf(const Scene& scene) const {
     FrameLighting lighting;
     if (const Light* light = Light::main(scene)) {
         lighting.lightDirection = light->transform().forward();
@@ -24,9 +24,28 @@ void Graphics::Render(const Scene& scene) {
         lighting.lightColor = {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, 1.0f};
     }
     lighting.settings = RenderSettings::current();
+    return lighting;
+}
 
+void Graphics::CollectRenderers(const Scene& scene) {
     items_.clear();
     for (const Renderer* renderer : Renderer::all(scene)) renderer->CollectDraws(items_);
+}
+
+void Graphics::RenderToTexture(const Scene& scene, const Camera& camera, Texture& target) {
+    FrameLighting lighting = LightingOf(scene);
+    lighting.settings.fog = false;  // a picture has no distance to fade into
+    CollectRenderers(scene);
+    const float aspect =
+        static_cast<float>(target.width()) / static_cast<float>(std::max(target.height(), 1));
+    const CameraView view = CameraView::Of(camera, aspect);
+    builder_.Build(view, items_, plan_);
+    device_.DrawToTexture(target, lighting, view, plan_);
+}
+
+void Graphics::Render(const Scene& scene) {
+    const FrameLighting lighting = LightingOf(scene);
+    CollectRenderers(scene);
     items_.insert(items_.end(), oneFrame_.begin(), oneFrame_.end());
     oneFrame_.clear();
 

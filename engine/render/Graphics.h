@@ -4,7 +4,8 @@
 //   loop.AddPhaseHandler(engine::Phase::Render, [&](const engine::FrameTime&) { graphics.Render(scene); });
 // Every frame: each enabled camera of the scene, by depth (the platforms register it so).
 // Each camera gets the scene's enabled renderers, culled, batched and sorted by FrameBuilder. DrawMesh adds a
-// one-frame draw without a renderer component (debug shapes, 2D overlays built each frame).
+// one-frame draw without a renderer component (debug shapes, 2D overlays built each frame). RenderToTexture
+// draws one camera's view of a scene into a texture (a studio scene's pictures, made once).
 
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ class Graphics {
     explicit Graphics(RenderDevice& device) : device_(device) {}
 
     void Render(const Scene& scene);
+    // The scene's enabled renderers seen by `camera` (enabled or not), at the texture's aspect, without fog.
+    void RenderToTexture(const Scene& scene, const Camera& camera, Texture& target);
 
     // Drawn by every camera of the next frame only.
     void DrawMesh(const Mesh& mesh, const Matrix4& model, const Material& material, int subMesh = 0,
@@ -50,6 +53,9 @@ class Graphics {
     bool SaveScreenshot(const std::string& path);
 
   private:
+    FrameLighting LightingOf(const Scene& scene) const;
+    void CollectRenderers(const Scene& scene);
+
     RenderDevice& device_;
     FrameBuilder builder_;
     FramePlan plan_;

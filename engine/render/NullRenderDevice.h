@@ -20,6 +20,7 @@ class NullRenderDevice final : public RenderDevice {
     void DrawCamera(const CameraView&, const FramePlan& plan) override {
         counting_ += static_cast<int>(plan.batches.size());
     }
+    void DrawToTexture(Texture&, const FrameLighting&, const CameraView&, const FramePlan&) override {}
     void EndFrame() override {
         drawCalls_ = counting_;
         ++frames_;

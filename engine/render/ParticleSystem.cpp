@@ -161,17 +161,20 @@ void ParticleSystem::Update() {
 void ParticleSystem::RebuildMesh() {
     Mesh& m = *mesh_;
     m.Clear();
+    // Corners across (x) and along (y) the particle; for a streak, y = -1 is its tail.
     static constexpr Vector2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+    const bool stretch = renderer.renderMode == ParticleRenderMode::Stretch;
     for (const Particle& p : particles_) {
         const float life = p.age / p.lifetime;
         const float half = 0.5f * p.size * sizeOverLifetime.Evaluate(life);
         const Color tint = colorOverLifetime.Evaluate(life);
         const Color c{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
+        const Vector3 trail = stretch ? p.velocity * renderer.velocityScale : Vector3{0.0f};
         const auto base = static_cast<std::uint32_t>(m.positions.size());
         for (const Vector2& corner : corners) {
-            m.positions.push_back(p.position);
-            m.normals.push_back({corner * half, 0.0f});  // the billboard offset, in view space
-            m.uvs.push_back(corner * 0.5f + 0.5f);
+            m.positions.push_back(corner.y < 0.0f ? p.position - trail : p.position);
+            m.normals.push_back(trail);      // the axis a streak lies along (none: a round billboard)
+            m.uvs.push_back(corner * half);  // the corner's offset across and along, in view space
             m.colors.push_back(c);
         }
         m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});

@@ -5,6 +5,8 @@
 // shape says where particles start and which way they fly (along the object's +z for a cone). Particles live
 // in world space (they stay behind when the emitter moves) or in the emitter's local space. At most
 // main.maxParticles live at once; emission beyond that is dropped.
+// The renderer module draws each particle as a round billboard, or as a streak stretched along its velocity
+// (its tail trails behind by speed × velocityScale, plus the particle's size at both ends).
 // Draws with its first shared material (a Particle material).
 
 #include <cstdint>
@@ -36,6 +38,7 @@ struct MinMaxColor {
 
 enum class ParticleShape { Sphere, Cone, Circle };
 enum class SimulationSpace { Local, World };
+enum class ParticleRenderMode { Billboard, Stretch };
 
 class ParticleSystem : public Renderer {
   public:
@@ -65,12 +68,18 @@ class ParticleSystem : public Renderer {
         float angle = 25.0f;  // cone half angle, degrees
     };
 
+    struct RendererModule {
+        ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+        float velocityScale = 0.0f;  // Stretch: seconds of flight the streak covers behind the particle
+    };
+
     ParticleSystem();
     ~ParticleSystem() override;
 
     MainModule main;
     EmissionModule emission;
     ShapeModule shape;
+    RendererModule renderer;
     Gradient colorOverLifetime;  // multiplies the start colour over a particle's life
     Curve sizeOverLifetime{1.0f};
 

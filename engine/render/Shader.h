@@ -7,7 +7,8 @@
 //             "_DissolveScale").
 //   Unlit     "_Color" × "_MainTex" × vertex colour; no light, no fog (UI, sprites, flat props).
 //   Neon      emissive: "_Color" × "_EmissionStrength", lightly fogged, glows with bloom; also dissolves.
-//   Particle  camera-facing soft discs, "_Color" × particle colour; blend mode from the material.
+//   Particle  camera-facing soft discs (or streaks along their velocity), "_Color" × particle colour; blend
+//             mode from the material.
 //   Trail     camera-facing ribbon, "_Color" × ribbon colour.
 
 namespace engine {

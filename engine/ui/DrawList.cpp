@@ -29,15 +29,15 @@ void DrawList::Clear() {
     batches_.clear();
 }
 
-float DrawList::SetState(const UiTexture* texture, const Rect* clip) {
-    const bool sdf = texture && texture->format() == UiTexture::Format::Sdf8;
+float DrawList::SetState(const Texture* texture, const Rect* clip) {
+    const bool sdf = texture && texture->format() == Texture::Format::Distance8;
     const float mode = !texture ? kPlain : sdf ? kSdf : kImage;
     const bool clipped = clip != nullptr;
     if (!batches_.empty()) {
         UiBatch& last = batches_.back();
         if (last.clipped == clipped && (!clipped || last.clip == *clip)) {
             if (!texture) return mode;
-            const UiTexture*& slot = sdf ? last.font : last.image;
+            const Texture*& slot = sdf ? last.font : last.image;
             if (!slot || slot == texture) {
                 slot = texture;
                 return mode;

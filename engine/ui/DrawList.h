@@ -8,8 +8,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/UiTexture.h"
 
 namespace engine {
 
@@ -33,8 +33,8 @@ struct UiVertex {
 // vertex says which it samples), so labels and sprites in hierarchy order share draw calls.
 struct UiBatch {
     // Null when no vertex samples an image (textures are assets: they outlive lists).
-    const UiTexture* image = nullptr;
-    const UiTexture* font = nullptr;  // a distance-field texture, or null
+    const Texture* image = nullptr;
+    const Texture* font = nullptr;  // a distance-field texture, or null
     bool clipped = false;
     Rect clip;  // screen pixels, valid when clipped
     std::uint32_t firstIndex = 0;
@@ -49,7 +49,7 @@ class DrawList {
     // Selects the texture (null: plain colour) and the clip for what follows, starting a new batch when the
     // current one has a different clip or already holds another texture of the same kind. Returns the mode to
     // put into the following vertices.
-    float SetState(const UiTexture* texture, const Rect* clip);
+    float SetState(const Texture* texture, const Rect* clip);
     std::uint32_t AddVertex(const UiVertex& v);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Four vertices in order bottom-left, top-left, top-right, bottom-right.

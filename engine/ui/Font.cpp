@@ -193,7 +193,7 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> regular, std::
     int height = 64;
     while (height < y + shelf + 1) height *= 2;
 
-    font->atlas_ = std::make_unique<UiTexture>(kAtlasWidth, height, UiTexture::Format::Sdf8);
+    font->atlas_ = std::make_shared<Texture>(kAtlasWidth, height, Texture::Format::Distance8, "font");
     std::vector<std::uint8_t>& pixels = font->atlas_->pixels();
     for (std::size_t i = 0; i < bitmaps.size(); ++i) {
         const Bitmap& b = bitmaps[i];

@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/UiTexture.h"
 
 namespace engine {
 
@@ -59,7 +59,7 @@ class Font {
     float ascent(float size) const { return ascent_ * size; }
     float descent(float size) const { return descent_ * size; }  // negative: below the baseline
     float lineHeight(float size) const { return lineHeight_ * size; }
-    const UiTexture& atlas() const { return *atlas_; }
+    const Texture& atlas() const { return *atlas_; }
 
   private:
     Font();
@@ -76,7 +76,7 @@ class Font {
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::unordered_map<std::uint64_t, float> kerning_;  // per pixel of size; pairs without kerning are absent
     const Glyph* fallback_[2] = {nullptr, nullptr};
-    std::unique_ptr<UiTexture> atlas_;
+    std::shared_ptr<Texture> atlas_;
     float ascent_ = 0.8f, descent_ = -0.2f, lineHeight_ = 1.2f;  // per pixel of size
 };
 

@@ -34,7 +34,7 @@ bool InsideTexture(const Rect& uv) {
 }  // namespace
 
 bool Font::Save(const std::string& pngPath, const std::string& jsonPath, std::string& error) const {
-    const UiTexture& t = *atlas_;
+    const Texture& t = *atlas_;
     if (stbi_write_png(pngPath.c_str(), t.width(), t.height(), 1, t.pixels().data(), t.width()) == 0) {
         error = "cannot write '" + pngPath + "'";
         return false;
@@ -76,7 +76,7 @@ std::unique_ptr<Font> Font::LoadBaked(const std::string& pngPath, const std::str
         return nullptr;
     }
     std::unique_ptr<Font> font(new Font());
-    font->atlas_ = std::make_unique<UiTexture>(w, h, UiTexture::Format::Sdf8);
+    font->atlas_ = std::make_shared<Texture>(w, h, Texture::Format::Distance8, "font");
     std::memcpy(font->atlas_->pixels().data(), pixels,
                 static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     stbi_image_free(pixels);

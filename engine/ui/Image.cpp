@@ -37,7 +37,7 @@ void Image::SetNativeSize() {
 void Image::Populate(DrawList& list, const Rect* clip) {
     const Color c = drawColor();
     if (c.a <= 0.0f) return;  // invisible (a transparent hit area): nothing to draw, still a raycast target
-    const float mode = list.SetState(sprite_ ? sprite_->texture : nullptr, clip);
+    const float mode = list.SetState(sprite_ ? sprite_->texture.get() : nullptr, clip);
     const Rect uv = sprite_ ? sprite_->uv : Rect{0.0f, 0.0f, 1.0f, 1.0f};
     const Vector2 spriteSize = sprite_ ? sprite_->size : Vector2{0.0f, 0.0f};
     const ImageGeometry::Target target{list, transform().localToWorldMatrix(), PackColor(c), mode};

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-std::unique_ptr<UiTexture> ImageLoader::LoadFile(const std::string& path) {
+std::shared_ptr<Texture> ImageLoader::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("ImageLoader: cannot open '{0}'", path);
@@ -34,8 +34,8 @@ std::uint32_t BigEndian(const unsigned char* at) {
 
 }  // namespace
 
-std::unique_ptr<UiTexture> ImageLoader::LoadMemory(const unsigned char* data, std::size_t size,
-                                                   const std::string& name) {
+std::shared_ptr<Texture> ImageLoader::LoadMemory(const unsigned char* data, std::size_t size,
+                                                 const std::string& name) {
     // The image library knows many formats; only PNG is taken, and its size is judged from the header
     // before anything is decoded or allocated.
     if (size < kPngHeaderEnd || size > static_cast<std::size_t>(INT32_MAX) ||
@@ -61,18 +61,19 @@ std::unique_ptr<UiTexture> ImageLoader::LoadMemory(const unsigned char* data, st
         Log::Error("ImageLoader: cannot decode '{0}': its pixels do not match its header", name);
         return nullptr;
     }
-    auto texture = std::make_unique<UiTexture>(w, h, UiTexture::Format::Rgba8);
+    auto texture = std::make_shared<Texture>(w, h, Texture::Format::Rgba8, name);
     std::memcpy(texture->pixels().data(), pixels,
                 static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     stbi_image_free(pixels);
     return texture;
 }
 
-Sprite ImageLoader::WholeSprite(const UiTexture& texture, std::string name) {
+Sprite ImageLoader::WholeSprite(std::shared_ptr<const Texture> texture, std::string name) {
     Sprite s;
     s.name = std::move(name);
-    s.texture = &texture;
-    s.size = {static_cast<float>(texture.width()), static_cast<float>(texture.height())};
+    s.size = texture ? Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())}
+                     : Vector2{0.0f, 0.0f};
+    s.texture = std::move(texture);
     return s;
 }
 

@@ -60,7 +60,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::vector<VectorSprite>&
     cairo_surface_flush(surface);
 
     auto atlas = std::unique_ptr<SpriteAtlas>(new SpriteAtlas());
-    atlas->texture_ = std::make_unique<UiTexture>(kAtlasWidth, height, UiTexture::Format::Rgba8);
+    atlas->texture_ = std::make_shared<Texture>(kAtlasWidth, height, Texture::Format::Rgba8, "sprites");
     // Cairo keeps premultiplied native-endian ARGB words; the UI wants straight RGBA bytes.
     const unsigned char* src = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -89,7 +89,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Build(const std::vector<VectorSprite>&
     for (std::size_t i = 0; i < art.size(); ++i) {
         Sprite sprite;
         sprite.name = art[i].name;
-        sprite.texture = atlas->texture_.get();
+        sprite.texture = atlas->texture_;
         sprite.uv = {static_cast<float>(places[i].x) / w, static_cast<float>(places[i].y) / h,
                      static_cast<float>(art[i].width) / w, static_cast<float>(art[i].height) / h};
         sprite.size = {static_cast<float>(art[i].width), static_cast<float>(art[i].height)};
@@ -113,6 +113,14 @@ const SpriteAtlas& SpriteAtlas::Default() {
     return *atlas;
 }
 
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Extend(const SpriteAtlas& base, std::vector<Sprite> extra) {
+    auto atlas = std::unique_ptr<SpriteAtlas>(new SpriteAtlas());
+    atlas->texture_ = base.texture_;
+    atlas->sprites_ = base.sprites_;
+    for (Sprite& sprite : extra) atlas->sprites_.push_back(std::move(sprite));
+    return atlas;
+}
+
 #if !ZEDAVAVO_UI_CAIRO
 std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadBaked(const std::string& stem) {
     const std::string dir = ZEDAVAVO_BAKED_SPRITE_DIR;
@@ -121,14 +129,14 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadBaked(const std::string& stem) {
     if (!atlas) {
         Log::Error("SpriteAtlas: {0}", error);
         atlas = std::unique_ptr<SpriteAtlas>(new SpriteAtlas());
-        atlas->texture_ = std::make_unique<UiTexture>(1, 1, UiTexture::Format::Rgba8);
+        atlas->texture_ = std::make_shared<Texture>(1, 1, Texture::Format::Rgba8, stem);
     }
     return atlas;
 }
 #endif
 
 bool SpriteAtlas::Save(const std::string& pngPath, const std::string& jsonPath, std::string& error) const {
-    const UiTexture& t = *texture_;
+    const Texture& t = *texture_;
     if (stbi_write_png(pngPath.c_str(), t.width(), t.height(), 4, t.pixels().data(), t.width() * 4) == 0) {
         error = "cannot write '" + pngPath + "'";
         return false;
@@ -159,7 +167,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& pngPath, const
         return nullptr;
     }
     auto atlas = std::unique_ptr<SpriteAtlas>(new SpriteAtlas());
-    atlas->texture_ = std::make_unique<UiTexture>(w, h, UiTexture::Format::Rgba8);
+    atlas->texture_ = std::make_shared<Texture>(w, h, Texture::Format::Rgba8, pngPath);
     std::memcpy(atlas->texture_->pixels().data(), pixels, static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(pixels);
     const auto numbers = [](const nlohmann::json& j, std::size_t n, float* out) {
@@ -187,7 +195,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& pngPath, const
             error = "'" + jsonPath + "': sprite '" + sprite.name + "' lies outside the texture";
             return nullptr;
         }
-        sprite.texture = atlas->texture_.get();
+        sprite.texture = atlas->texture_;
         sprite.uv = {uv[0], uv[1], uv[2], uv[3]};
         sprite.size = {size[0], size[1]};
         sprite.border = {border[0], border[1], border[2], border[3]};

@@ -4,7 +4,8 @@
 // grows to fit); BuildVectorSprites() does so for the UI's own art (VectorSprites), and Default() keeps one
 // such atlas for the process. Sprites keep their addresses for the atlas's lifetime.
 // Builds without Cairo (the browser) load atlases baked at build time: Save() writes the texture as a PNG and
-// each sprite's name, UVs, size and borders as JSON; Load() reads the pair back.
+// each sprite's name, UVs, size and borders as JSON; Load() reads the pair back. Extend() adds sprites of
+// other textures (pictures rendered at start-up) to an atlas's own.
 
 #include <deque>
 #include <memory>
@@ -12,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UiTexture.h"
 #include "engine/ui/VectorSprites.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ class SpriteAtlas {
     // atlas without sprites (the error in the log), so that the screens still draw their colours and text.
     static std::unique_ptr<SpriteAtlas> LoadBaked(const std::string& stem);
 #endif
+    // The sprites of `base` (sharing its texture) followed by `extra`, which keep their own textures.
+    static std::unique_ptr<SpriteAtlas> Extend(const SpriteAtlas& base, std::vector<Sprite> extra);
     // Built with Cairo, or loaded from "ui.png" / "ui.json" in the baked-sprite directory without it.
     static const SpriteAtlas& Default();
 
@@ -40,7 +43,7 @@ class SpriteAtlas {
 
     // The sprite of that name; null (with an error in the log) when there is none.
     const Sprite* Find(std::string_view name) const;
-    const UiTexture& texture() const {
+    const Texture& texture() const {
         return *texture_;
     }
     const std::deque<Sprite>& sprites() const {
@@ -48,7 +51,7 @@ class SpriteAtlas {
     }
 
   private:
-    std::unique_ptr<UiTexture> texture_;
+    std::shared_ptr<Texture> texture_;
     std::deque<Sprite> sprites_;
 };
 

@@ -31,7 +31,8 @@ const std::vector<std::string>& ScreenPreview::Names() {
     return names;
 }
 
-ScreenPreview::ScreenPreview(engine::Scene& scene, engine::Vector2 screenSize) : scene_(scene) {
+ScreenPreview::ScreenPreview(engine::Scene& scene, engine::Vector2 screenSize, engine::RenderDevice& device)
+    : scene_(scene), screenAtlas_(content::GameSprites::ScreenAtlas(device)) {
     gameStorage_.levelsFirstWorld = Levels(10);
     gameStorage_.levelsSecondWorld = Levels(15);
     gameStorage_.levelsThirdWorld = Levels(20);
@@ -57,6 +58,7 @@ ScreenPreview::ScreenPreview(engine::Scene& scene, engine::Vector2 screenSize) :
     assets.playerStorage = &playerStorage_;
     assets.gameStorage = &gameStorage_;
     assets.storeStorage = &storeStorage_;
+    assets.screenAtlas = screenAtlas_.get();
     panels_ = content::BuildPanels(scene, canvas.rectTransform(), assets);
 }
 

@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     engine::ScopedConnection tasks;
     std::unique_ptr<tools::ScreenPreview> preview;
     if (withUi || !screen.empty()) {
-        ui = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
+        ui = engine::CreateGlUiRenderer(headless.device());
         if (!ui) return 1;
         const engine::Vector2 size{static_cast<float>(options.width), static_cast<float>(options.height)};
         ui->SetScreen(headless.scene(), [size] { return size; });
@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
     headless.RunFrames(static_cast<int>(seconds * 60.0f));
     if (!screen.empty()) {
         tasks = headless.loop().AddPhaseHandler(engine::Phase::Tasks, &engine::TaskScheduler::Run);
-        preview = std::make_unique<tools::ScreenPreview>(headless.scene(),
-                                                         engine::Vector2(options.width, options.height));
+        preview = std::make_unique<tools::ScreenPreview>(
+            headless.scene(), engine::Vector2(options.width, options.height), headless.device());
         headless.RunFrames(45);  // the panels' own creation animations (0.6 s at most) end first
         if (!preview->Stage(screen)) {
             std::fprintf(stderr, "unknown screen %s\n", screen.c_str());

@@ -255,7 +255,7 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
         return Failure(1, "--screenshot: no offscreen GL context could be made");
     std::unique_ptr<engine::UiRenderer> uiRenderer;
     if (pictures) {
-        uiRenderer = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
+        uiRenderer = engine::CreateGlUiRenderer(platform.device());
         if (!uiRenderer) return Failure(1, "--screenshot: the UI renderer could not be made");
     }
 
@@ -274,8 +274,9 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
 
     const engine::Vector2 screen{static_cast<float>(options_.width), static_cast<float>(options_.height)};
     content::GameSceneStart started = content::GameScene::Start(
-        platform.loop(),
-        content::GameSceneSetup{.screenSize = [screen] { return screen; }, .uiRenderer = uiRenderer.get()});
+        platform.loop(), content::GameSceneSetup{.screenSize = [screen] { return screen; },
+                                                 .uiRenderer = uiRenderer.get(),
+                                                 .device = &platform.device()});
     if (!started.game) return Failure(1, started.error);
     std::unique_ptr<content::GameScene>& game = started.game;
     log.storage = game->assets().playerStorage;

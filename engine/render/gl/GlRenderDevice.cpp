@@ -5,6 +5,7 @@
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -248,22 +249,25 @@ void GlRenderDevice::SetVertexLayout(bool skinned) {
     }
 }
 
-GLuint GlRenderDevice::Upload(const Texture& texture) {
+GLuint GlRenderDevice::TextureName(const Texture& texture) {
     GpuTexture& gpu = textures_[texture.id()];
     if (gpu.version == texture.version()) return gpu.texture;
     if (!gpu.texture) api_.GenTextures(1, &gpu.texture);
     api_.BindTexture(GL_TEXTURE_2D, gpu.texture);
     api_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Images keep their top row first; GL's first row is v = 0, the bottom, where uv (0, 0) is.
-    const PixelImage& image = texture.image();
-    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
-    std::vector<std::uint8_t> flipped(image.rgba.size());
-    for (int y = 0; y < image.height && row > 0; ++y) {
-        std::memcpy(flipped.data() + static_cast<std::size_t>(image.height - 1 - y) * row,
-                    image.rgba.data() + static_cast<std::size_t>(y) * row, row);
+    // Textures keep their top row first; GL's first row is v = 0, the bottom, where uv (0, 0) is.
+    const std::vector<std::uint8_t>& pixels = texture.pixels();
+    const std::size_t row = static_cast<std::size_t>(texture.width()) * texture.bytesPerPixel();
+    const bool complete = row > 0 && pixels.size() == row * static_cast<std::size_t>(texture.height());
+    uploadScratch_.resize(complete ? pixels.size() : 0);
+    for (int y = 0; complete && y < texture.height(); ++y) {
+        std::memcpy(uploadScratch_.data() + static_cast<std::size_t>(texture.height() - 1 - y) * row,
+                    pixels.data() + static_cast<std::size_t>(y) * row, row);
     }
-    api_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                    flipped.empty() ? nullptr : flipped.data());
+    const bool distance = texture.format() == Texture::Format::Distance8;
+    api_.TexImage2D(GL_TEXTURE_2D, 0, distance ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                    distance ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    complete ? uploadScratch_.data() : nullptr);
     const GLint filter = texture.linearFilter ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -317,7 +321,7 @@ void GlRenderDevice::ApplyMaterial(const gl::GlProgram& p, const Material& mater
     for (const std::string& sampler : p.samplers()) {
         const std::shared_ptr<Texture>& texture = material.GetTexture(sampler);
         api_.ActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-        api_.BindTexture(GL_TEXTURE_2D, texture ? Upload(*texture) : whiteTexture_);
+        api_.BindTexture(GL_TEXTURE_2D, texture ? TextureName(*texture) : whiteTexture_);
         api_.Uniform1i(p.Location(sampler), unit);
         ++unit;
     }
@@ -347,8 +351,42 @@ void GlRenderDevice::ApplyMaterial(const gl::GlProgram& p, const Material& mater
 }
 
 void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
-    api_.BindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer);
-    api_.Viewport(0, 0, scene_.width, scene_.height);
+    DrawView(scene_, view, plan);
+}
+
+void GlRenderDevice::DrawToTexture(Texture& target, const FrameLighting& lighting, const CameraView& view,
+                                   const FramePlan& plan) {
+    if (target.format() != Texture::Format::Rgba8 || target.width() <= 0 || target.height() <= 0) {
+        Log::Error("GL: '{0}' is no RGBA texture to draw into", target.name());
+        return;
+    }
+    Target into;
+    into.color = TextureName(target);
+    into.width = target.width();
+    into.height = target.height();
+    api_.GenFramebuffers(1, &into.framebuffer);
+    api_.BindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);
+    api_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, into.color, 0);
+    api_.GenRenderbuffers(1, &into.depth);
+    api_.BindRenderbuffer(GL_RENDERBUFFER, into.depth);
+    api_.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, into.width, into.height);
+    api_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, into.depth);
+    if (api_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        const FrameLighting frame = std::exchange(lighting_, lighting);
+        DrawView(into, view, plan);
+        lighting_ = frame;
+    } else {
+        Log::Error("GL: cannot draw into '{0}' ({1}x{2})", target.name(), into.width, into.height);
+    }
+    // The colour stays: it is the texture's copy, freed with the texture.
+    api_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    api_.DeleteFramebuffers(1, &into.framebuffer);
+    api_.DeleteRenderbuffers(1, &into.depth);
+}
+
+void GlRenderDevice::DrawView(const Target& into, const CameraView& view, const FramePlan& plan) {
+    api_.BindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);
+    api_.Viewport(0, 0, into.width, into.height);
     api_.DepthMask(GL_TRUE);
     switch (view.clearMode) {
         case CameraClear::Color: {
@@ -362,7 +400,7 @@ void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
             api_.UseProgram(gradient_->id());
             Uniform(api_, *gradient_, "uTop", view.gradientTop);
             Uniform(api_, *gradient_, "uBottom", view.gradientBottom);
-            FullScreenPass(&scene_, scene_.width, scene_.height);
+            FullScreenPass(&into, into.width, into.height);
             break;
         case CameraClear::DepthOnly:
             api_.Clear(GL_DEPTH_BUFFER_BIT);

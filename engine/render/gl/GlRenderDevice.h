@@ -40,12 +40,23 @@ class GlRenderDevice final : public GlDevice {
     int height() const override { return height_; }
     void BeginFrame(const FrameLighting& lighting) override;
     void DrawCamera(const CameraView& view, const FramePlan& plan) override;
+    void DrawToTexture(Texture& target, const FrameLighting& lighting, const CameraView& view,
+                       const FramePlan& plan) override;
     void EndFrame() override;
     std::optional<PixelImage> ReadPixels() override;
     void WaitIdle() override { api_.Finish(); }
     int drawCalls() const override { return drawCalls_; }
 
     const std::string& versionText() const override { return version_; }
+    int textures() const override { return static_cast<int>(textures_.size()); }
+
+    // The GL name of the texture's copy, uploaded on first use and again after it changed. The one upload
+    // path for the 3D materials and the UI renderer; the copy is freed in the BeginFrame after the texture
+    // is destroyed. Leaves the texture bound to the active unit.
+    GLuint TextureName(const Texture& texture);
+    // Opaque white, for what samples no texture.
+    GLuint whiteTexture() const { return whiteTexture_; }
+    const gl::Api& api() const { return api_; }
 
   private:
     struct Target {
@@ -72,10 +83,11 @@ class GlRenderDevice final : public GlDevice {
     const GpuMesh& Upload(const Mesh& mesh);
     void SetVertexLayout(bool skinned);
     const gl::GlProgram& ProgramFor(const DrawBatch& batch) const;
-    GLuint Upload(const Texture& texture);
     void ApplyMaterial(const gl::GlProgram& program, const Material& material);
     void SetFrameUniforms(const gl::GlProgram& program, const CameraView& view);
     void Draw(const DrawBatch& batch, const FramePlan& plan);
+    // A camera's clear and batches into `into` (the scene target, or a texture's).
+    void DrawView(const Target& into, const CameraView& view, const FramePlan& plan);
     void FullScreenPass(const Target* into, int width, int height);
     void Bloom();
 
@@ -84,6 +96,7 @@ class GlRenderDevice final : public GlDevice {
     int width_, height_;
     std::string version_;
     std::vector<float> vertexScratch_;
+    std::vector<std::uint8_t> uploadScratch_;
     bool floatTargets_ = false;
     std::array<std::unique_ptr<gl::GlProgram>, static_cast<std::size_t>(ShaderKind::Count)> programs_;
     // Skinned meshes: lit like Standard, or glowing like Neon.

@@ -155,14 +155,22 @@ const char* kNeonFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
     "    fragColor = vec4(c + glow, _Color.a);\n"
     "}\n";
 
-// Particles: the vertex's normal.xy is its corner offset in view space.
+// Particles: uv is the corner's offset across and along the particle; normal is the axis a streak lies
+// along (zero for a round billboard, which lies along the view's up and faces the view).
 const char* kParticleVertex = ZEDAVAVO_VERTEX_INPUTS
     "out vec2 vUv;\n"
     "out vec4 vColor;\n"
     "void main() {\n"
     "    vec4 viewPos = uView * (aModel * vec4(aPosition, 1.0));\n"
-    "    viewPos.xy += aNormal.xy;\n"
-    "    vUv = aUv;\n"
+    "    vec3 axis = (uView * (aModel * vec4(aNormal, 0.0))).xyz;\n"
+    "    vec3 along = vec3(0.0, 1.0, 0.0), across = vec3(1.0, 0.0, 0.0);\n"
+    "    if (length(axis) > 1e-5) {\n"
+    "        along = normalize(axis);\n"
+    "        vec3 side = cross(along, viewPos.xyz);\n"  // across the streak and the eye's ray: faces the eye
+    "        if (length(side) > 1e-5) across = normalize(side);\n"
+    "    }\n"
+    "    viewPos.xyz += across * aUv.x + along * aUv.y;\n"
+    "    vUv = sign(aUv) * 0.5 + 0.5;\n"
     "    vColor = aColor;\n"
     "    gl_Position = uProjection * viewPos;\n"
     "}\n";

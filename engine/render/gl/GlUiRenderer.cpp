@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include <unordered_map>
-
 #include "engine/core/Log.h"
 #include "engine/core/StartupTimeline.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRenderDevice.h"
 
 namespace engine {
 
@@ -17,18 +17,17 @@ namespace {
 
 class GlUiRenderer final : public UiRenderer {
   public:
-    static std::unique_ptr<GlUiRenderer> Create(gl::ProcLoader loader);
+    static std::unique_ptr<GlUiRenderer> Create(GlRenderDevice& device);
+    explicit GlUiRenderer(GlRenderDevice& device) : device_(device), api_(device.api()) {}
     ~GlUiRenderer() override;
     void Draw(const DrawList& list, int width, int height) override;
 
   private:
-    GLuint Texture(const UiTexture& texture);
-
+    GlRenderDevice& device_;  // uploads and frees the textures
     gl::Api api_;
     std::unique_ptr<gl::GlProgram> program_;
     GLuint vao_ = 0, vertices_ = 0, indices_ = 0;
     std::uint64_t uploadedVersion_ = 0;  // the draw list the buffers hold; settled screens upload nothing
-    std::unordered_map<std::uint32_t, GLuint> textures_;
 };
 
 const char* kVertex = R"(
@@ -46,7 +45,7 @@ out float vOutlineWidth;
 flat out float vMode;
 void main() {
     vMode = aMode;
-    vUv = aUv;
+    vUv = vec2(aUv.x, 1.0 - aUv.y);  // the UI counts v from a texture's top row, GL from its bottom
     vColor = aColor;
     vOutlineColor = aOutlineColor;
     vOutlineWidth = aOutlineWidth;
@@ -85,9 +84,8 @@ void main() {
 }
 )";
 
-std::unique_ptr<GlUiRenderer> GlUiRenderer::Create(gl::ProcLoader loader) {
-    auto r = std::make_unique<GlUiRenderer>();
-    if (!gl::Load(r->api_, loader)) return nullptr;
+std::unique_ptr<GlUiRenderer> GlUiRenderer::Create(GlRenderDevice& device) {
+    auto r = std::make_unique<GlUiRenderer>(device);
     const auto* version = reinterpret_cast<const char*>(r->api_.GetString(GL_VERSION));
     const bool gles = version && std::strstr(version, "OpenGL ES") != nullptr;
     const std::string header = gl::GlslVersionLine(gles);
@@ -120,27 +118,9 @@ std::unique_ptr<GlUiRenderer> GlUiRenderer::Create(gl::ProcLoader loader) {
 }
 
 GlUiRenderer::~GlUiRenderer() {
-    for (const auto& [id, texture] : textures_) api_.DeleteTextures(1, &texture);
     if (vertices_) api_.DeleteBuffers(1, &vertices_);
     if (indices_) api_.DeleteBuffers(1, &indices_);
     if (vao_) api_.DeleteVertexArrays(1, &vao_);
-}
-
-GLuint GlUiRenderer::Texture(const UiTexture& texture) {
-    if (const auto it = textures_.find(texture.id()); it != textures_.end()) return it->second;
-    GLuint id = 0;
-    api_.GenTextures(1, &id);
-    api_.BindTexture(GL_TEXTURE_2D, id);
-    api_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const bool sdf = texture.format() == UiTexture::Format::Sdf8;
-    api_.TexImage2D(GL_TEXTURE_2D, 0, sdf ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
-                    sdf ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
-    api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    textures_[texture.id()] = id;
-    return id;
 }
 
 void GlUiRenderer::Draw(const DrawList& list, int width, int height) {
@@ -172,11 +152,11 @@ void GlUiRenderer::Draw(const DrawList& list, int width, int height) {
         if (batch.indexCount == 0) continue;
         if (batch.image) {
             api_.ActiveTexture(GL_TEXTURE0);
-            api_.BindTexture(GL_TEXTURE_2D, Texture(*batch.image));
+            api_.BindTexture(GL_TEXTURE_2D, device_.TextureName(*batch.image));
         }
         if (batch.font) {
             api_.ActiveTexture(GL_TEXTURE1);
-            api_.BindTexture(GL_TEXTURE_2D, Texture(*batch.font));
+            api_.BindTexture(GL_TEXTURE_2D, device_.TextureName(*batch.font));
         }
         if (batch.clipped)
             api_.Uniform4f(clip, batch.clip.x, batch.clip.y, batch.clip.xMax(), batch.clip.yMax());
@@ -193,8 +173,13 @@ void GlUiRenderer::Draw(const DrawList& list, int width, int height) {
 
 }  // namespace
 
-std::unique_ptr<UiRenderer> CreateGlUiRenderer(void* (*loader)(const char* name)) {
-    auto renderer = GlUiRenderer::Create(loader);
+std::unique_ptr<UiRenderer> CreateGlUiRenderer(RenderDevice& device) {
+    auto* gl = dynamic_cast<GlRenderDevice*>(&device);
+    if (!gl) {
+        Log::Error("UI renderer: the render device draws with no GL context");
+        return nullptr;
+    }
+    auto renderer = GlUiRenderer::Create(*gl);
     StartupTimeline::Mark("UI renderer");
     return renderer;
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlDevice.h"
@@ -229,6 +230,44 @@ TEST_F(Offscreen, ATexturedQuadShowsItsImageUprightAndUnmirrored) {
     EXPECT_TRUE(Near(frame.GetPixel(60, 65), {0, 1, 0}));
     EXPECT_TRUE(Near(frame.GetPixel(30, 95), {1, 1, 0}));
     EXPECT_TRUE(Near(frame.GetPixel(60, 95), {1, 1, 1}));
+}
+
+TEST_F(Offscreen, AStretchedParticleLiesAlongItsFlightAndABillboardStaysRound) {
+    // One white particle 4 m ahead flying sideways at 10 m/s: a streak reaches 1 m behind it.
+    auto& emitter = headless.scene().CreateGameObject("sparks");
+    emitter.transform().SetPosition({0, 0, 4});
+    emitter.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), engine::Vector3{0, 1, 0}));
+    auto& particles = emitter.AddComponent<engine::ParticleSystem>();
+    particles.Stop();
+    particles.main.simulationSpace = engine::SimulationSpace::World;
+    particles.main.startSpeed = 10.0f;
+    particles.main.startSize = 0.2f;
+    particles.shape.radius = 0.0f;
+    particles.shape.angle = 0.0f;
+    auto material = Solid({1, 1, 1}, ShaderKind::Particle);
+    particles.SetSharedMaterial(material);
+    // Lit pixels along the row and down the column through the middle of what is drawn.
+    const auto extent = [&] {
+        particles.Clear();
+        particles.Emit(1);
+        const PixelImage image = Frame();
+        int left = 90, right = -1;
+        for (int x = 0; x < 90; ++x) {
+            if (!Near(image.GetPixel(x, 80), kBackground, 0.1f)) left = std::min(left, x), right = x;
+        }
+        int down = 0;
+        for (int y = 0; y < 160; ++y) down += !Near(image.GetPixel((left + right) / 2, y), kBackground, 0.1f);
+        return std::pair{right - left + 1, down};
+    };
+    const auto [roundAcross, roundDown] = extent();
+    EXPECT_NEAR(roundAcross, roundDown, 2);
+    EXPECT_GT(roundAcross, 2);
+
+    particles.renderer.renderMode = engine::ParticleRenderMode::Stretch;
+    particles.renderer.velocityScale = 0.1f;
+    const auto [streakAcross, streakDown] = extent();
+    EXPECT_NEAR(streakDown, roundDown, 2);      // as thick as the billboard
+    EXPECT_GT(streakAcross, roundAcross + 25);  // 1 m at 4 m is about 35 pixels of this view
 }
 
 // The lit sphere of a small scene, drawn in a GLES 3.0 or a desktop GL 3.3 core context.

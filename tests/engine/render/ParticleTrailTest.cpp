@@ -112,6 +112,33 @@ TEST_F(Particles, GravityPullsWorldSpaceParticlesDown) {
     EXPECT_FALSE(items[0].cull);
 }
 
+TEST_F(Particles, AStreakTrailsItsSpeedTimesTheScaleBehindAndABillboardHasOnePoint) {
+    ps.main.startSpeed = 8.0f;
+    ps.main.simulationSpace = engine::SimulationSpace::World;
+    ps.shape.angle = 0.0f;
+    ps.shape.radius = 0.0f;
+    ps.SetSharedMaterial(std::make_shared<engine::Material>(engine::ShaderKind::Particle));
+    for (const auto& [mode, scale, length] : {std::tuple{engine::ParticleRenderMode::Billboard, 0.5f, 0.0f},
+                                              std::tuple{engine::ParticleRenderMode::Stretch, 0.5f, 4.0f},
+                                              std::tuple{engine::ParticleRenderMode::Stretch, 0.0f, 0.0f}}) {
+        ps.renderer.renderMode = mode;
+        ps.renderer.velocityScale = scale;
+        ps.Clear();
+        ps.Emit(1);
+        ps.Simulate(0.0f);
+        std::vector<engine::DrawItem> items;
+        ps.CollectDraws(items);
+        ASSERT_EQ(items.size(), 1u);
+        const engine::Mesh& m = *items[0].mesh;
+        ASSERT_EQ(m.positions.size(), 4u);
+        // Corners 0 and 3 are the tail, 1 and 2 the head (along +z, the emitter's forward).
+        EXPECT_NEAR(glm::length(m.positions[1] - m.positions[0]), length, 1e-4f) << scale;
+        EXPECT_NEAR(m.positions[1].z - m.positions[0].z, length, 1e-4f) << scale;
+        EXPECT_EQ(m.positions[3], m.positions[0]);
+        EXPECT_NEAR(glm::length(m.normals[0]), length, 1e-4f) << scale;
+    }
+}
+
 struct Trails : testing::Test {
     engine::Scene scene;
     engine::GameObject& object = scene.CreateGameObject("rider");

@@ -10,7 +10,7 @@
 
 using engine::DrawList;
 using engine::Rect;
-using engine::UiTexture;
+using engine::Texture;
 
 namespace {
 
@@ -22,8 +22,8 @@ void Quad(DrawList& list, float mode) {
 }  // namespace
 
 TEST(DrawList, BatchesHoldOneImageAndOneFontTextureAndOneClip) {
-    const UiTexture sprites(4, 4, UiTexture::Format::Rgba8), other(4, 4, UiTexture::Format::Rgba8);
-    const UiTexture font(4, 4, UiTexture::Format::Sdf8);
+    const Texture sprites(4, 4, Texture::Format::Rgba8), other(4, 4, Texture::Format::Rgba8);
+    const Texture font(4, 4, Texture::Format::Distance8);
     const Rect mask{0, 0, 10, 10};
     DrawList list;
     EXPECT_EQ(list.SetState(&sprites, nullptr), DrawList::kImage);

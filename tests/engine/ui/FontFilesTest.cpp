@@ -42,7 +42,7 @@ TEST_F(FontFilesTest, TheBakedAtlasDrawsExactlyAsTheRenderedOne) {
     std::string error;
     const auto baked = Font::LoadBaked(png(), json(), error);
     ASSERT_NE(baked, nullptr) << error;
-    EXPECT_EQ(baked->atlas().format(), engine::UiTexture::Format::Sdf8);
+    EXPECT_EQ(baked->atlas().format(), engine::Texture::Format::Distance8);
     EXPECT_EQ(baked->atlas().width(), rendered->atlas().width());
     EXPECT_EQ(baked->atlas().height(), rendered->atlas().height());
     EXPECT_EQ(baked->atlas().pixels(), rendered->atlas().pixels());

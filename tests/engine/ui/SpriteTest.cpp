@@ -16,7 +16,7 @@ namespace {
 
 // The straight RGBA pixel of a sprite at a fraction of its size (0,0 = top-left).
 const std::uint8_t* PixelAt(const engine::Sprite& s, float fx, float fy) {
-    const engine::UiTexture& t = *s.texture;
+    const engine::Texture& t = *s.texture;
     const int x = static_cast<int>((s.uv.x + s.uv.width * fx) * static_cast<float>(t.width()));
     const int y = static_cast<int>((s.uv.y + s.uv.height * fy) * static_cast<float>(t.height()));
     return &t.pixels()[static_cast<std::size_t>((y * t.width() + x) * 4)];
@@ -31,7 +31,7 @@ TEST(SpriteAtlas, DrawsEveryUiSpriteIntoOneTexture) {
           "arrow_left", "arrow_right", "arrow_up", "arrow_down"}) {
         const engine::Sprite* s = atlas.Find(name);
         ASSERT_NE(s, nullptr) << name;
-        EXPECT_EQ(s->texture, &atlas.texture()) << name;
+        EXPECT_EQ(s->texture.get(), &atlas.texture()) << name;
         // Something is drawn in the middle of every sprite but the frame and the rim of the coin.
         int opaque = 0;
         for (float f = 0.05f; f < 1.0f; f += 0.05f) opaque += PixelAt(*s, f, 0.5f)[3] > 200;
@@ -71,7 +71,7 @@ TEST(ImageLoader, ReadsPngFilesAndRefusesDamagedOnes) {
     EXPECT_EQ(texture->width(), 2);
     EXPECT_EQ(texture->height(), 1);
     EXPECT_EQ(texture->pixels(), std::vector<std::uint8_t>(rgba, rgba + 8));
-    const engine::Sprite sprite = engine::ImageLoader::WholeSprite(*texture, "two");
+    const engine::Sprite sprite = engine::ImageLoader::WholeSprite(texture, "two");
     EXPECT_EQ(sprite.size, engine::Vector2(2, 1));
 
     const std::string bad = (dir / "bad.png").string();

@@ -33,7 +33,7 @@ class TextLayoutTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(TextLayoutTest, TheAtlasIsADistanceFieldWithEveryPrintableCharacter) {
-    EXPECT_EQ(font->atlas().format(), engine::UiTexture::Format::Sdf8);
+    EXPECT_EQ(font->atlas().format(), engine::Texture::Format::Distance8);
     const engine::Glyph& a = font->GetGlyph(U'A', false);
     const engine::Glyph& boldA = font->GetGlyph(U'A', true);
     EXPECT_GT(boldA.advance, a.advance);

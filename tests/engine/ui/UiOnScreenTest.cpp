@@ -5,12 +5,17 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlGlWindow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlUiRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImageLoader.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -38,7 +43,7 @@ class UiOnScreen : public testing::Test {
         ASSERT_TRUE(headless.rendering()) << "no offscreen GLES context (SDL_VIDEODRIVER=offscreen?)";
         headless.scene().CreateGameObject("camera").AddComponent<engine::Camera>().backgroundColor =
             kBackground;
-        renderer = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
+        renderer = engine::CreateGlUiRenderer(headless.device());
         ASSERT_NE(renderer, nullptr);
         renderer->SetScreen(headless.scene(), [] { return Vector2{540, 960}; });
         render =
@@ -98,6 +103,58 @@ TEST_F(UiOnScreen, MarkupColoursTextAndMasksClip) {
     EXPECT_TRUE(Near(At(image, 270, 180), {1, 1, 0, 1}));
     EXPECT_TRUE(Near(At(image, 270 + 45, 180), {1, 1, 0, 1}));
     EXPECT_TRUE(Near(At(image, 270 + 60, 180), kBackground));
+}
+
+// Red over green (top row first), or the other way round.
+engine::PixelImage TwoRows(const Color& top, const Color& bottom) {
+    engine::PixelImage image(1, 2);
+    image.SetPixel(0, 0, top);
+    image.SetPixel(0, 1, bottom);
+    return image;
+}
+
+TEST_F(UiOnScreen, OneTextureServesAMaterialAndAnImageAndGoesWithItsLastOwner) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    Frame();
+    const int before = headless.device().textures();  // the UI's own atlases
+    {
+        auto texture = std::make_shared<engine::Texture>(TwoRows(red, green), "shared");
+        texture->linearFilter = false;
+        const engine::Sprite sprite = engine::ImageLoader::WholeSprite(texture, "shared");
+        // Screen pixels 20..120 across, 780..880 up; the quad straddles the screen's centre.
+        Image& image =
+            ui.CreateImage("picture", canvas->rectTransform(), "", Color::White(), {-400, 700}, {200, 200});
+        image.SetSprite(&sprite);
+        auto material = std::make_shared<engine::Material>(engine::ShaderKind::Unlit);
+        material->SetTexture("_MainTex", texture);
+        auto& quad = headless.scene().CreateGameObject("quad");
+        quad.transform().SetPosition({0, 0, 1.5f});
+        quad.AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Quad(2.0f, 2.0f), material);
+
+        // Both show the image upright from one GPU copy.
+        engine::PixelImage frame = Frame();
+        EXPECT_EQ(headless.device().textures(), before + 1);
+        EXPECT_TRUE(Near(At(frame, 70, 860), red));
+        EXPECT_TRUE(Near(At(frame, 70, 800), green));
+        EXPECT_TRUE(Near(At(frame, 270, 500), red));
+        EXPECT_TRUE(Near(At(frame, 270, 460), green));
+
+        // New pixels reach both, still in one copy.
+        texture->SetImage(TwoRows(green, red));
+        frame = Frame();
+        EXPECT_EQ(headless.device().textures(), before + 1);
+        EXPECT_TRUE(Near(At(frame, 70, 860), green));
+        EXPECT_TRUE(Near(At(frame, 270, 460), red));
+
+        // The material lets go, then the sprite and this scope: the copy stays while one owner is left.
+        headless.scene().DestroyImmediate(quad);
+        material.reset();
+        Frame();
+        EXPECT_EQ(headless.device().textures(), before + 1);
+        headless.scene().DestroyImmediate(image.gameObject());
+    }
+    Frame();
+    EXPECT_EQ(headless.device().textures(), before);
 }
 
 TEST(UiInputAdapter, ScriptedTouchesClickButtons) {

@@ -20,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/NullRenderDevice.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Canvas.h"
@@ -121,6 +122,7 @@ class ScreensFixture : public ::testing::Test {
         assets.playerStorage = &playerStorage;
         assets.gameStorage = &gameStorage;
         assets.storeStorage = &storeStorage;
+        assets.screenAtlas = screenAtlas.get();
         panels = content::BuildPanels(frames.scene, canvas.rectTransform(), assets);
         Seconds(0.7f);  // the creation animations (tutorial slide-out, closed settings) end
     }
@@ -143,6 +145,8 @@ class ScreensFixture : public ::testing::Test {
     game::StoreStorage storeStorage;
     game::PlayerStorage playerStorage;
     game::DependencyContainer dependencies;
+    engine::NullRenderDevice noGpu;
+    std::unique_ptr<engine::SpriteAtlas> screenAtlas = content::GameSprites::ScreenAtlas(noGpu);
     engine::Transform* mainAnchor = nullptr;
     engine::Transform* storeAnchor = nullptr;
     Listener* listener = nullptr;

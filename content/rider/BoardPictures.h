@@ -1,0 +1,20 @@
+#pragma once
+// The store's five board pictures, rendered from the board models at start-up: each model alone in a studio
+// scene (a key light, a camera above and ahead of it, three-quarters on), drawn by the game's render device
+// into a texture of its own with a transparent background. The screens show them in the store's cells, the
+// result's board reward and its unlock popup, and the menu's store button. A device without a GPU (the null
+// device) leaves the textures empty at their size, so everything that reads them behaves the same.
+
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Sprite.h"
+
+namespace content {
+
+inline constexpr int kBoardPictureWidth = 320, kBoardPictureHeight = 200;
+
+// A sprite per board in store order, each named GameSprites::BoardSprite(board), in its own texture.
+std::vector<engine::Sprite> RenderBoardPictures(engine::RenderDevice& device);
+
+}  // namespace content
