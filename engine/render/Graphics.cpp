@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 
@@ -43,6 +44,9 @@ void Graphics::Render(const Scene& scene) {
         ++stats_.cameras;
         stats_.culled += static_cast<int>(plan_.culledItems);
         stats_.batches += static_cast<int>(plan_.batches.size());
+        for (const DrawBatch& batch : plan_.batches)
+            stats_.vertices += static_cast<std::int64_t>(batch.mesh->subMesh(batch.subMesh).indexCount) *
+                               batch.instanceCount;
     }
     device_.EndFrame();
 }

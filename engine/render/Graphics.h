@@ -6,6 +6,7 @@
 // Each camera gets the scene's enabled renderers, culled, batched and sorted by FrameBuilder. DrawMesh adds a
 // one-frame draw without a renderer component (debug shapes, 2D overlays built each frame).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,9 +25,10 @@ class Scene;
 
 struct FrameStats {
     int cameras = 0;
-    int items = 0;    // draw items collected
-    int culled = 0;   // of those, outside every view
-    int batches = 0;  // draw calls issued for them
+    int items = 0;              // draw items collected
+    int culled = 0;             // of those, outside every view
+    int batches = 0;            // draw calls issued for them
+    std::int64_t vertices = 0;  // vertices those draws send through the vertex shader (three per triangle)
 };
 
 class Graphics {

@@ -49,6 +49,7 @@ TEST_F(NullFrames, OnlyEnabledRenderersOnActiveObjectsOfTheLoopsSceneAreDrawn) {
     EXPECT_EQ(device.frames(), 1);
     EXPECT_EQ(graphics.stats().items, 2);
     EXPECT_EQ(device.drawCalls(), 2);
+    EXPECT_EQ(graphics.stats().vertices, static_cast<std::int64_t>(2 * cube->indices.size()));
 
     a.SetEnabled(false);
     loop.RunFrame(0.016f);
