@@ -21,6 +21,12 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
     return planes;
 }
 
+// The lit shader mixes the fog in fully past the fog's end; the dissolve's glowing edge comes after the fog.
+bool FogHidesAt(const Material& material, float distance, float fullFogDistance) {
+    return distance > fullFogDistance && !material.transparent() &&
+           material.shader() == ShaderKind::Standard && material.GetFloat("_DissolveAmount") <= 0.0f;
+}
+
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
     return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material && a.bones == b.bones;
 }
@@ -43,9 +49,10 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                 std::max({glm::length(Vector3(item.model[0])), glm::length(Vector3(item.model[1])),
                           glm::length(Vector3(item.model[2]))});
             const float radius = b.radius() * scale;
-            const bool outside = std::any_of(planes.begin(), planes.end(), [&](const Vector4& p) {
-                return glm::dot(Vector3(p), center) + p.w < -radius;
-            });
+            const bool outside =
+                std::any_of(planes.begin(), planes.end(),
+                            [&](const Vector4& p) { return glm::dot(Vector3(p), center) + p.w < -radius; }) ||
+                FogHidesAt(*item.material, glm::distance(center, view.position) - radius, fullFogDistance);
             if (outside) {
                 ++plan.culledItems;
                 continue;

@@ -3,9 +3,11 @@
 // lies outside the view frustum, groups opaque items that share mesh part and material into instanced
 // batches ordered front to back by their nearest member, and orders transparent items back to front
 // (sortingOrder first), merging only neighbours that share mesh part and material so the order holds.
-// Pure logic: no GL.
+// Opaque lit items wholly beyond the distance where the fog is complete are dropped too: the lit shader
+// paints them in the flat fog colour, the colour of the fogged tube behind them. Pure logic: no GL.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/render/CameraView.h"
@@ -18,6 +20,8 @@ class FrameBuilder {
   public:
     // With instancing off every item is a batch of its own (the same pixels, more draw calls).
     bool instancing = true;
+    // Where the fog is complete (the fog's end; infinity with the fog off).
+    float fullFogDistance = std::numeric_limits<float>::infinity();
 
     void Build(const CameraView& view, const std::vector<DrawItem>& items, FramePlan& plan);
 

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -25,6 +26,8 @@ void Graphics::Render(const Scene& scene) {
         lighting.lightColor = {c.r * light->intensity, c.g * light->intensity, c.b * light->intensity, 1.0f};
     }
     lighting.settings = RenderSettings::current();
+    builder_.fullFogDistance =
+        lighting.settings.fog ? lighting.settings.fogEnd : std::numeric_limits<float>::infinity();
 
     items_.clear();
     for (const Renderer* renderer : Renderer::all(scene)) renderer->CollectDraws(items_);

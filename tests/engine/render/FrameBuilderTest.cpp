@@ -79,6 +79,24 @@ TEST_F(Fixture, ItemsOutsideTheFrustumAreCulledUnlessTheyOptOut) {
     EXPECT_EQ(plan.batches[0].instanceCount, 2u);
 }
 
+// Past the fog's end the lit shader paints the flat fog colour: such opaque items go, whatever else shows.
+TEST_F(Fixture, OpaqueLitItemsWhollyInTheCompleteFogAreCulled) {
+    Material neon{engine::ShaderKind::Neon};  // fogged only halfway: still seen
+    Material dissolving{engine::ShaderKind::Standard};
+    dissolving.SetFloat("_DissolveAmount", 0.3f);  // its glowing edge is added after the fog
+    Material litGlass{engine::ShaderKind::Standard};
+    litGlass.blendMode = engine::BlendMode::Alpha;  // blends the fog colour over what is behind
+    builder.fullFogDistance = 50.0f;
+    const float reach = cube->bounds().radius();
+    std::vector<DrawItem> items{At(*cube, solid, {0, 0, 50.5f + reach}),
+                                At(*cube, solid, {0, 0, 49.5f + reach}), At(*cube, neon, {0, 0, 60}),
+                                At(*cube, dissolving, {0, 0, 60}), At(*cube, litGlass, {0, 0, 60})};
+    builder.Build(View(), items, plan);
+    EXPECT_EQ(plan.culledItems, 1u);
+    ASSERT_EQ(plan.batches.size(), 4u);
+    EXPECT_EQ(plan.instances[plan.batches[0].firstInstance][3].z, 49.5f + reach);
+}
+
 TEST_F(Fixture, WithoutInstancingEveryItemIsItsOwnBatchInTheSameOrder) {
     std::vector<DrawItem> items{At(*cube, solid, {0, 0, 30}), At(*cube, solid, {0, 0, 10})};
     builder.instancing = false;
