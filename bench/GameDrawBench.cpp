@@ -1,7 +1,9 @@
 // The game's frame drawn: the one scene assembly on the headless platform's offscreen GLES (Mesa's software
 // rasteriser on a machine without a GPU), the in-game display over the scene, a level ridden with the bot
 // steering. Each frame is the whole loop (simulation, drawing, the UI) and waits for the GPU to finish.
-// Prints one JSON object per level: median, p10 and p90 ms per frame, draw calls and vertices per frame.
+// Prints one JSON object per level: median, p10 and p90 ms per frame (wall clock), the median CPU time per
+// frame of every thread of the process (the work done, which a loaded machine disturbs less than the wall
+// clock), draw calls and vertices per frame.
 //   game_draw_bench [--frames N] [--size WxH] [--no-bloom] [--level WORLD:MISSION]...
 // Without --level it rides the densest level (Third:13) and the first one (First:0).
 
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,12 @@ double Percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 int Ride(const Options& options, const Level& level) {
     game::World world = game::World::First;
     if (!game::TryParse(level.world, world)) {
@@ -77,15 +86,17 @@ int Ride(const Options& options, const Level& level) {
         return 1;
     }
     engine::RenderSettings::current().bloom = options.bloom;
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     double drawCalls = 0.0, vertices = 0.0;
     for (int i = 0; i < options.frames && run.riding(); ++i) {
         run.Think();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ProcessCpuMs();
         run.Step();
         run.platform().device().WaitIdle();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpuMs.push_back(ProcessCpuMs() - cpuStart);
         drawCalls += run.platform().device().drawCalls();
         vertices += static_cast<double>(run.platform().graphics().stats().vertices);
     }
@@ -97,10 +108,10 @@ int Ride(const Options& options, const Level& level) {
     const double n = static_cast<double>(ms.size());
     std::printf(
         "{\"level\": \"%s:%d\", \"size\": \"%dx%d\", \"bloom\": %s, \"frames\": %zu, \"median_ms\": %.2f, "
-        "\"p10_ms\": %.2f, \"p90_ms\": %.2f, \"draw_calls\": %.1f, \"vertices\": %.0f}\n",
+        "\"p10_ms\": %.2f, \"p90_ms\": %.2f, \"cpu_ms\": %.2f, \"draw_calls\": %.1f, \"vertices\": %.0f}\n",
         level.world.c_str(), level.mission, options.width, options.height, options.bloom ? "true" : "false",
-        ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.1), Percentile(ms, 0.9), drawCalls / n,
-        vertices / n);
+        ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.1), Percentile(ms, 0.9), Percentile(cpuMs, 0.5),
+        drawCalls / n, vertices / n);
     std::fflush(stdout);
     return 0;
 }

@@ -61,18 +61,21 @@ bool GlRenderDevice::Init() {
     }
 
     const std::string header = gl::GlslVersionLine(gles_);
+    const auto valid = [](const Programs& p) {
+        return p.plain->valid() && (!p.dissolving || p.dissolving->valid());
+    };
     bool ok = true;
     for (int k = 0; k < static_cast<int>(ShaderKind::Count); ++k) {
-        auto& program = programs_[static_cast<std::size_t>(k)];
-        program = std::make_unique<gl::GlProgram>(
-            api_, header, gl::MaterialShader(static_cast<ShaderKind>(k)), "material " + std::to_string(k));
-        ok = ok && program->valid();
+        const auto kind = static_cast<ShaderKind>(k);
+        Programs& programs = programs_[static_cast<std::size_t>(k)];
+        programs = MakePrograms(gl::MaterialShader(kind), "material " + std::to_string(k),
+                                kind == ShaderKind::Standard || kind == ShaderKind::Neon);
+        ok = ok && valid(programs);
     }
-    skinnedStandard_ = std::make_unique<gl::GlProgram>(
-        api_, header, gl::SkinnedMaterialShader(ShaderKind::Standard), "skinned standard");
-    skinnedNeon_ = std::make_unique<gl::GlProgram>(api_, header, gl::SkinnedMaterialShader(ShaderKind::Neon),
-                                                   "skinned neon");
-    ok = ok && skinnedStandard_->valid() && skinnedNeon_->valid();
+    skinnedStandard_ =
+        MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Standard), "skinned standard", true);
+    skinnedNeon_ = MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Neon), "skinned neon", true);
+    ok = ok && valid(skinnedStandard_) && valid(skinnedNeon_);
     gradient_ = std::make_unique<gl::GlProgram>(api_, header, gl::GradientPass(), "gradient");
     bright_ = std::make_unique<gl::GlProgram>(api_, header, gl::BrightPass(), "bright");
     blur_ = std::make_unique<gl::GlProgram>(api_, header, gl::BlurPass(), "blur");
@@ -96,6 +99,17 @@ bool GlRenderDevice::Init() {
     blackTexture_ = solid(0);
     SetSize(width_, height_);
     return api_.GetError() == GL_NO_ERROR;
+}
+
+GlRenderDevice::Programs GlRenderDevice::MakePrograms(const gl::ShaderSource& source,
+                                                      const std::string& label, bool dissolves) const {
+    const std::string header = gl::GlslVersionLine(gles_);
+    Programs programs;
+    programs.plain = std::make_unique<gl::GlProgram>(api_, header, source, label);
+    if (dissolves)
+        programs.dissolving = std::make_unique<gl::GlProgram>(api_, header + "#define DISSOLVE\n", source,
+                                                              label + " dissolving");
+    return programs;
 }
 
 GlRenderDevice::~GlRenderDevice() {
@@ -406,9 +420,12 @@ void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
 
 const gl::GlProgram& GlRenderDevice::ProgramFor(const DrawBatch& batch) const {
     const ShaderKind kind = batch.material->shader();
-    if (batch.bones && batch.boneCount > 0)
-        return kind == ShaderKind::Neon ? *skinnedNeon_ : *skinnedStandard_;
-    return *programs_[static_cast<std::size_t>(kind)];
+    const Programs& programs = !(batch.bones && batch.boneCount > 0)
+                                   ? programs_[static_cast<std::size_t>(kind)]
+                               : kind == ShaderKind::Neon ? skinnedNeon_
+                                                          : skinnedStandard_;
+    const bool dissolving = programs.dissolving && batch.material->GetFloat("_DissolveAmount") > 0.0f;
+    return dissolving ? *programs.dissolving : *programs.plain;
 }
 
 void GlRenderDevice::Draw(const DrawBatch& batch, const FramePlan& plan) {

@@ -27,7 +27,8 @@ class Texture;
 
 namespace gl {
 class GlProgram;
-}
+struct ShaderSource;
+}  // namespace gl
 
 class GlRenderDevice final : public GlDevice {
   public:
@@ -57,6 +58,11 @@ class GlRenderDevice final : public GlDevice {
         std::uint64_t version = 0;
         bool skinned = false;  // the vertices carry bone indices and weights
     };
+    // A material program and, for the kinds that dissolve, its variant with the dissolve cut (see the
+    // shaders).
+    struct Programs {
+        std::unique_ptr<gl::GlProgram> plain, dissolving;
+    };
     struct GpuTexture {
         GLuint texture = 0;
         std::uint64_t version = 0;
@@ -64,6 +70,7 @@ class GlRenderDevice final : public GlDevice {
 
     GlRenderDevice(const gl::Api& api, bool gles, int width, int height);
     bool Init();
+    Programs MakePrograms(const gl::ShaderSource& source, const std::string& label, bool dissolves) const;
     // The scene and bloom targets at the drawable's size times the render scale.
     void SizeTargets();
     void MakeTarget(Target& target, int width, int height, bool withDepth);
@@ -85,9 +92,9 @@ class GlRenderDevice final : public GlDevice {
     std::string version_;
     std::vector<float> vertexScratch_;
     bool floatTargets_ = false;
-    std::array<std::unique_ptr<gl::GlProgram>, static_cast<std::size_t>(ShaderKind::Count)> programs_;
+    std::array<Programs, static_cast<std::size_t>(ShaderKind::Count)> programs_;
     // Skinned meshes: lit like Standard, or glowing like Neon.
-    std::unique_ptr<gl::GlProgram> skinnedStandard_, skinnedNeon_;
+    Programs skinnedStandard_, skinnedNeon_;
     std::unique_ptr<gl::GlProgram> gradient_, bright_, blur_, composite_;
     Target scene_, bloomA_, bloomB_;
     GLuint emptyVao_ = 0, instanceBuffer_ = 0, whiteTexture_ = 0, blackTexture_ = 0;

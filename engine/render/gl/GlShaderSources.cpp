@@ -34,8 +34,11 @@ namespace {
     "in vec4 vColor;\n"        \
     "out vec4 fragColor;\n"
 
-// Value noise in object space, and the dissolve cut with its glowing edge.
+// Value noise in object space, and the dissolve cut with its glowing edge. Only the dissolving variant of a
+// program (compiled with DISSOLVE defined) has it: a software rasteriser runs both sides of a branch, and a
+// shader that may discard loses the depth test before shading, so the others return no glow.
 #define ZEDAVAVO_DISSOLVE                                                                            \
+    "#ifdef DISSOLVE\n"                                                                              \
     "uniform float _DissolveAmount;\n"                                                               \
     "uniform vec4 _DissolveEdgeColor;\n"                                                             \
     "uniform float _DissolveEdgeWidth;\n"                                                            \
@@ -55,7 +58,6 @@ namespace {
     "                   mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);\n"   \
     "}\n" /* 0 keeps every fragment, 1 removes every one: the noise stays strictly inside (0, 1). */ \
     "vec3 Dissolve(vec3 objectPos) {\n"                                                              \
-    "    if (_DissolveAmount <= 0.0) return vec3(0.0);\n"                                            \
     "    vec3 p = objectPos * _DissolveScale;\n"                                                     \
     "    float n = 0.65 * Noise(p) + 0.35 * Noise(p * 2.03 + 7.1);\n"                                \
     "    n = clamp((n - 0.2) / 0.6, 0.005, 0.995);\n"                                                \
@@ -63,7 +65,10 @@ namespace {
     "    if (d < 0.0) discard;\n"                                                                    \
     "    float edge = 1.0 - smoothstep(0.0, max(_DissolveEdgeWidth, 1e-3), d);\n"                    \
     "    return _DissolveEdgeColor.rgb * edge * 4.0;\n"                                              \
-    "}\n"
+    "}\n"                                                                                            \
+    "#else\n"                                                                                        \
+    "vec3 Dissolve(vec3 objectPos) { return vec3(0.0); }\n"                                          \
+    "#endif\n"
 
 const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
     "out vec3 vWorldPos;\n"
