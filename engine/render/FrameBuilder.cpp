@@ -27,8 +27,25 @@ bool FogHidesAt(const Material& material, float distance, float fullFogDistance)
            material.shader() == ShaderKind::Standard && material.GetFloat("_DissolveAmount") <= 0.0f;
 }
 
+// Materials drawn as one batch: the same batch key (every property but the main colour) and the same state.
+bool SameLook(const Material& a, const Material& b) {
+    return a.batchKey() == b.batchKey() && a.blendMode == b.blendMode && a.cullBackFaces == b.cullBackFaces;
+}
+
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material && a.bones == b.bones;
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && SameLook(*a.material, *b.material) &&
+           a.bones == b.bones;
+}
+
+// Orders materials so that those of one look are neighbours.
+bool LookBefore(const Material& a, const Material& b) {
+    if (a.batchKey() != b.batchKey()) return a.batchKey() < b.batchKey();
+    if (a.blendMode != b.blendMode) return a.blendMode < b.blendMode;
+    return a.cullBackFaces < b.cullBackFaces;
+}
+
+DrawInstance InstanceOf(const DrawItem& item) {
+    return {item.model, item.material->color()};
 }
 
 }  // namespace
@@ -62,11 +79,11 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         (item.material->transparent() ? transparent_ : opaque_).push_back(entry);
     }
 
-    // Opaque: group by material, mesh and part, nearest first inside a group; then groups nearest first.
+    // Opaque: group by look, mesh and part, nearest first inside a group; then groups nearest first.
     std::sort(opaque_.begin(), opaque_.end(), [&](const Entry& x, const Entry& y) {
         const DrawItem& a = items[x.item];
         const DrawItem& b = items[y.item];
-        if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+        if (!SameLook(*a.material, *b.material)) return LookBefore(*a.material, *b.material);
         if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return x.depth < y.depth;
@@ -84,7 +101,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) {
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.begin < b.begin;
     });
-    const auto emit = [&](const DrawItem& first, std::size_t count, auto modelOf) {
+    const auto emit = [&](const DrawItem& first, std::size_t count, auto instanceOf) {
         DrawBatch batch{first.mesh,
                         first.subMesh,
                         first.material,
@@ -92,12 +109,12 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                         static_cast<std::uint32_t>(count),
                         first.bones,
                         first.boneCount};
-        for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(modelOf(k));
+        for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(instanceOf(k));
         plan.batches.push_back(batch);
     };
     for (const Group& g : groups_) {
         emit(items[opaque_[g.begin].item], g.end - g.begin,
-             [&](std::size_t k) { return items[opaque_[g.begin + k].item].model; });
+             [&](std::size_t k) { return InstanceOf(items[opaque_[g.begin + k].item]); });
     }
     plan.opaqueBatchCount = plan.batches.size();
 
@@ -114,7 +131,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                SameBatch(items[transparent_[i].item], items[transparent_[j].item]))
             ++j;
         emit(items[transparent_[i].item], j - i,
-             [&](std::size_t k) { return items[transparent_[i + k].item].model; });
+             [&](std::size_t k) { return InstanceOf(items[transparent_[i + k].item]); });
         i = j;
     }
 }

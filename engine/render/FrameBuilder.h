@@ -1,8 +1,9 @@
 #pragma once
 // Turns a frame's draw items into a camera's plan: drops what the camera's culling mask excludes and what
-// lies outside the view frustum, groups opaque items that share mesh part and material into instanced
-// batches ordered front to back by their nearest member, and orders transparent items back to front
-// (sortingOrder first), merging only neighbours that share mesh part and material so the order holds.
+// lies outside the view frustum, groups opaque items that share mesh part and look (materials of one batch
+// key: they differ at most in their main colour, which goes with each instance) into instanced batches
+// ordered front to back by their nearest member, and orders transparent items back to front (sortingOrder
+// first), merging only neighbours that share mesh part and look so the order holds.
 // Opaque lit items wholly beyond the distance where the fog is complete are dropped too: the lit shader
 // paints them in the flat fog colour, the colour of the fogged tube behind them. Pure logic: no GL.
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -18,10 +19,11 @@ namespace engine {
 
 namespace {
 
-constexpr GLuint kModelAttribute = 4;  // four vec4 columns: 4..7
-constexpr int kVertexFloats = 12;      // position 3, normal 3, uv 2, colour 4
-constexpr int kSkinFloats = 8;         // bone indices 4, weights 4 (skinned meshes only)
-constexpr GLuint kBonesAttribute = 8;  // then the weights at 9
+constexpr GLuint kModelAttribute = 4;           // four vec4 columns: 4..7
+constexpr GLuint kMaterialColorAttribute = 10;  // the instance's main colour
+constexpr int kVertexFloats = 12;               // position 3, normal 3, uv 2, colour 4
+constexpr int kSkinFloats = 8;                  // bone indices 4, weights 4 (skinned meshes only)
+constexpr GLuint kBonesAttribute = 8;           // then the weights at 9
 constexpr int kBloomDivisor = 4;
 
 void Uniform(const gl::Api& api, const gl::GlProgram& p, const char* name, const Color& c) {
@@ -391,7 +393,7 @@ void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
     api_.FrontFace(GL_CW);
     api_.CullFace(GL_BACK);
     if (!plan.instances.empty()) {
-        const std::size_t bytes = plan.instances.size() * sizeof(Matrix4);
+        const std::size_t bytes = plan.instances.size() * sizeof(DrawInstance);
         api_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         api_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), plan.instances.data(),
                         GL_STREAM_DRAW);
@@ -437,23 +439,31 @@ void GlRenderDevice::Draw(const DrawBatch& batch, const FramePlan& plan) {
         reinterpret_cast<const void*>(static_cast<std::size_t>(part.indexStart) * sizeof(std::uint32_t));
     if (batch.instanceCount > 1) {
         api_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (GLuint column = 0; column < 4; ++column) {
-            const GLuint attribute = kModelAttribute + column;
+        const std::size_t base = batch.firstInstance * sizeof(DrawInstance);
+        const auto stream = [this](GLuint attribute, std::size_t offset) {
             api_.EnableVertexAttribArray(attribute);
-            const std::size_t offset = batch.firstInstance * sizeof(Matrix4) + column * sizeof(Vector4);
-            api_.VertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+            api_.VertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
                                      reinterpret_cast<const void*>(offset));
             api_.VertexAttribDivisor(attribute, 1);
-        }
+        };
+        for (GLuint column = 0; column < 4; ++column)
+            stream(kModelAttribute + column, base + offsetof(DrawInstance, model) + column * sizeof(Vector4));
+        stream(kMaterialColorAttribute, base + offsetof(DrawInstance, color));
         api_.DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
                                    first, static_cast<GLsizei>(batch.instanceCount));
     } else {
-        // One instance: the model matrix as constant attribute values, the same input the shaders read.
-        const Matrix4& model = plan.instances[batch.firstInstance];
+        // One instance: its model matrix and colour as constant attribute values, the same input the shaders
+        // read.
+        const DrawInstance& instance = plan.instances[batch.firstInstance];
         for (GLuint column = 0; column < 4; ++column) {
             api_.DisableVertexAttribArray(kModelAttribute + column);
-            api_.VertexAttrib4fv(kModelAttribute + column, glm::value_ptr(model[static_cast<int>(column)]));
+            api_.VertexAttrib4fv(kModelAttribute + column,
+                                 glm::value_ptr(instance.model[static_cast<int>(column)]));
         }
+        api_.DisableVertexAttribArray(kMaterialColorAttribute);
+        const Color& c = instance.color;
+        const float color[4] = {c.r, c.g, c.b, c.a};
+        api_.VertexAttrib4fv(kMaterialColorAttribute, color);
         api_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, first);
     }
     ++counting_;

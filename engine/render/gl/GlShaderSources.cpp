@@ -4,15 +4,18 @@ namespace engine::gl {
 
 namespace {
 
-// Vertex inputs shared by every material shader; aModel comes per instance (or as a constant).
-#define ZEDAVAVO_VERTEX_INPUTS                  \
-    "layout(location = 0) in vec3 aPosition;\n" \
-    "layout(location = 1) in vec3 aNormal;\n"   \
-    "layout(location = 2) in vec2 aUv;\n"       \
-    "layout(location = 3) in vec4 aColor;\n"    \
-    "layout(location = 4) in mat4 aModel;\n"    \
-    "uniform mat4 uView;\n"                     \
-    "uniform mat4 uProjection;\n"               \
+// Vertex inputs shared by every material shader; aModel and aMaterialColor (the material's "_Color") come
+// per instance (or as constants), and every vertex shader hands the colour on as vMaterialColor.
+#define ZEDAVAVO_VERTEX_INPUTS                        \
+    "layout(location = 0) in vec3 aPosition;\n"       \
+    "layout(location = 1) in vec3 aNormal;\n"         \
+    "layout(location = 2) in vec2 aUv;\n"             \
+    "layout(location = 3) in vec4 aColor;\n"          \
+    "layout(location = 4) in mat4 aModel;\n"          \
+    "layout(location = 10) in vec4 aMaterialColor;\n" \
+    "flat out vec4 vMaterialColor;\n"                 \
+    "uniform mat4 uView;\n"                           \
+    "uniform mat4 uProjection;\n"                     \
     "uniform vec3 uCameraPos;\n"
 
 #define ZEDAVAVO_FRAGMENT_COMMON                                                        \
@@ -26,12 +29,12 @@ namespace {
     "    return uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);\n" \
     "}\n"
 
-// Fragment inputs of the shaders that tint a colour by "_Color".
-#define ZEDAVAVO_TINTED_INPUTS \
-    "precision highp float;\n" \
-    "uniform vec4 _Color;\n"   \
-    "in vec2 vUv;\n"           \
-    "in vec4 vColor;\n"        \
+// Fragment inputs of the shaders that tint a colour by the material's colour.
+#define ZEDAVAVO_TINTED_INPUTS       \
+    "precision highp float;\n"       \
+    "flat in vec4 vMaterialColor;\n" \
+    "in vec2 vUv;\n"                 \
+    "in vec4 vColor;\n"              \
     "out vec4 fragColor;\n"
 
 // Value noise in object space, and the dissolve cut with its glowing edge. Only the dissolving variant of a
@@ -83,6 +86,7 @@ const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
     "    vObjectPos = aPosition;\n"
     "    vUv = aUv;\n"
     "    vColor = aColor;\n"
+    "    vMaterialColor = aMaterialColor;\n"
     "    gl_Position = uProjection * uView * world;\n"
     "}\n";
 
@@ -108,6 +112,7 @@ const char* kSkinnedSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
     "    vObjectPos = aPosition;\n"
     "    vUv = aUv;\n"
     "    vColor = aColor;\n"
+    "    vMaterialColor = aMaterialColor;\n"
     "    gl_Position = uProjection * uView * world;\n"
     "}\n";
 
@@ -116,7 +121,7 @@ const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
     "uniform vec4 uLightColor;\n"
     "uniform vec4 uAmbientSky;\n"
     "uniform vec4 uAmbientGround;\n"
-    "uniform vec4 _Color;\n"
+    "flat in vec4 vMaterialColor;\n"
     "uniform vec4 _EmissionColor;\n"
     "uniform vec4 _RimColor;\n"
     "uniform float _RimPower;\n"
@@ -128,7 +133,7 @@ const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
     "in vec4 vColor;\n"
     "void main() {\n"
     "    vec3 glow = Dissolve(vObjectPos);\n"
-    "    vec4 albedo = _Color * texture(_MainTex, vUv) * vColor;\n"
+    "    vec4 albedo = vMaterialColor * texture(_MainTex, vUv) * vColor;\n"
     "    vec3 n = normalize(vNormal);\n"
     "    if (!gl_FrontFacing) n = -n;\n"
     "    vec3 v = normalize(uCameraPos - vWorldPos);\n"
@@ -145,19 +150,19 @@ const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
 
 const char* kUnlitFragment = ZEDAVAVO_TINTED_INPUTS
     "uniform sampler2D _MainTex;\n"
-    "void main() { fragColor = _Color * texture(_MainTex, vUv) * vColor; }\n";
+    "void main() { fragColor = vMaterialColor * texture(_MainTex, vUv) * vColor; }\n";
 
 const char* kNeonFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
-    "uniform vec4 _Color;\n"
+    "flat in vec4 vMaterialColor;\n"
     "uniform float _EmissionStrength;\n"
     "in vec3 vWorldPos;\n"
     "in vec3 vObjectPos;\n"
     "in vec4 vColor;\n"
     "void main() {\n"
     "    vec3 glow = Dissolve(vObjectPos);\n"
-    "    vec3 c = _Color.rgb * vColor.rgb * _EmissionStrength;\n"
+    "    vec3 c = vMaterialColor.rgb * vColor.rgb * _EmissionStrength;\n"
     "    c = mix(c, uFogColor.rgb, 0.5 * FogFactor(vWorldPos));\n"
-    "    fragColor = vec4(c + glow, _Color.a);\n"
+    "    fragColor = vec4(c + glow, vMaterialColor.a);\n"
     "}\n";
 
 // Particles: the vertex's normal.xy is its corner offset in view space.
@@ -169,13 +174,14 @@ const char* kParticleVertex = ZEDAVAVO_VERTEX_INPUTS
     "    viewPos.xy += aNormal.xy;\n"
     "    vUv = aUv;\n"
     "    vColor = aColor;\n"
+    "    vMaterialColor = aMaterialColor;\n"
     "    gl_Position = uProjection * viewPos;\n"
     "}\n";
 
 const char* kParticleFragment = ZEDAVAVO_TINTED_INPUTS
     "void main() {\n"
     "    float r = length(vUv * 2.0 - 1.0);\n"
-    "    vec4 c = _Color * vColor;\n"
+    "    vec4 c = vMaterialColor * vColor;\n"
     "    fragColor = vec4(c.rgb, c.a * (1.0 - smoothstep(0.2, 1.0, r)));\n"
     "}\n";
 
@@ -191,12 +197,13 @@ const char* kTrailVertex = ZEDAVAVO_VERTEX_INPUTS
     "    world += side * aUv.y;\n"
     "    vUv = vec2(aUv.x, sign(aUv.y));\n"
     "    vColor = aColor;\n"
+    "    vMaterialColor = aMaterialColor;\n"
     "    gl_Position = uProjection * uView * vec4(world, 1.0);\n"
     "}\n";
 
 const char* kTrailFragment = ZEDAVAVO_TINTED_INPUTS
     "void main() {\n"
-    "    vec4 c = _Color * vColor;\n"
+    "    vec4 c = vMaterialColor * vColor;\n"
     "    fragColor = vec4(c.rgb, c.a * (1.0 - vUv.y * vUv.y));\n"
     "}\n";
 

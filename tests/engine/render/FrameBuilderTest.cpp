@@ -47,7 +47,7 @@ TEST_F(Fixture, RenderersSharingMeshAndMaterialBecomeOneBatchEachNearestGroupFir
     EXPECT_EQ(plan.batches[1].material, &solid);
     EXPECT_EQ(plan.batches[1].instanceCount, 2u);
     // Inside the batch the nearer cube comes first.
-    EXPECT_EQ(plan.instances[plan.batches[1].firstInstance][3].z, 10.0f);
+    EXPECT_EQ(plan.instances[plan.batches[1].firstInstance].model[3].z, 10.0f);
     EXPECT_EQ(plan.batches[2].material, &other);
     EXPECT_EQ(plan.opaqueBatchCount, 3u);
 }
@@ -62,9 +62,9 @@ TEST_F(Fixture, TransparentItemsDrawAfterOpaqueOnesFarthestFirstWithSortingOrder
     EXPECT_EQ(plan.batches[1].mesh, ball.get());
     // Neighbours in the sorted order that share mesh and material merge, keeping their order.
     EXPECT_EQ(plan.batches[2].instanceCount, 2u);
-    EXPECT_EQ(plan.instances[plan.batches[2].firstInstance][3].z, 5.0f);
-    EXPECT_EQ(plan.instances[plan.batches[2].firstInstance + 1][3].z, 4.0f);
-    EXPECT_EQ(plan.instances[plan.batches[3].firstInstance][3].z, 2.0f);  // nearest, but a higher order
+    EXPECT_EQ(plan.instances[plan.batches[2].firstInstance].model[3].z, 5.0f);
+    EXPECT_EQ(plan.instances[plan.batches[2].firstInstance + 1].model[3].z, 4.0f);
+    EXPECT_EQ(plan.instances[plan.batches[3].firstInstance].model[3].z, 2.0f);  // nearest, but a higher order
 }
 
 TEST_F(Fixture, ItemsOutsideTheFrustumAreCulledUnlessTheyOptOut) {
@@ -94,7 +94,22 @@ TEST_F(Fixture, OpaqueLitItemsWhollyInTheCompleteFogAreCulled) {
     builder.Build(View(), items, plan);
     EXPECT_EQ(plan.culledItems, 1u);
     ASSERT_EQ(plan.batches.size(), 4u);
-    EXPECT_EQ(plan.instances[plan.batches[0].firstInstance][3].z, 49.5f + reach);
+    EXPECT_EQ(plan.instances[plan.batches[0].firstInstance].model[3].z, 49.5f + reach);
+}
+
+TEST_F(Fixture, CopiesDifferingOnlyInColourShareABatchWithTheColourPerInstance) {
+    const auto red = solid.Instantiate();
+    red->SetColor({1, 0, 0, 1});
+    const auto twoSided = solid.Instantiate();
+    twoSided->cullBackFaces = false;
+    std::vector<DrawItem> items{At(*cube, *red, {0, 0, 10}), At(*cube, solid, {0, 0, 12}),
+                                At(*cube, *twoSided, {0, 0, 14})};
+    builder.Build(View(), items, plan);
+    ASSERT_EQ(plan.batches.size(), 2u);
+    ASSERT_EQ(plan.batches[0].instanceCount, 2u);
+    EXPECT_EQ(plan.instances[0].color, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(plan.instances[1].color, engine::Color::White());
+    EXPECT_EQ(plan.batches[1].material, twoSided.get());
 }
 
 TEST_F(Fixture, WithoutInstancingEveryItemIsItsOwnBatchInTheSameOrder) {
@@ -102,8 +117,8 @@ TEST_F(Fixture, WithoutInstancingEveryItemIsItsOwnBatchInTheSameOrder) {
     builder.instancing = false;
     builder.Build(View(), items, plan);
     ASSERT_EQ(plan.batches.size(), 2u);
-    EXPECT_EQ(plan.instances[0][3].z, 10.0f);
-    EXPECT_EQ(plan.instances[1][3].z, 30.0f);
+    EXPECT_EQ(plan.instances[0].model[3].z, 10.0f);
+    EXPECT_EQ(plan.instances[1].model[3].z, 30.0f);
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ TEST_F(Offscreen, AnInstanceChangeDoesNotLeakIntoAnotherRendererOfTheSharedMater
     Add(cube, shared, {1, 0, 5});
     left.material().SetColor({0, 1, 0, 1});
     const PixelImage image = Frame();
+    EXPECT_EQ(headless.device().drawCalls(), 1);  // one batch, the colour given per instance
     EXPECT_TRUE(Near(image.GetPixel(25, 80), {0, 1, 0}));
     EXPECT_TRUE(Near(image.GetPixel(65, 80), {1, 0, 0}));
 }
