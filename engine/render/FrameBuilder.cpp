@@ -44,6 +44,11 @@ bool LookBefore(const Material& a, const Material& b) {
     return a.cullBackFaces < b.cullBackFaces;
 }
 
+float MaxScale(const Matrix4& model) {
+    return std::max(
+        {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+}
+
 DrawInstance InstanceOf(const DrawItem& item) {
     return {item.model, item.material->color()};
 }
@@ -62,10 +67,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         const Bounds& b = item.mesh->bounds();
         const Vector3 center = Vector3(item.model * Vector4(b.center, 1.0f));
         if (item.cull) {
-            const float scale =
-                std::max({glm::length(Vector3(item.model[0])), glm::length(Vector3(item.model[1])),
-                          glm::length(Vector3(item.model[2]))});
-            const float radius = b.radius() * scale;
+            const float radius = b.radius() * MaxScale(item.model);
             const bool outside =
                 std::any_of(planes.begin(), planes.end(),
                             [&](const Vector4& p) { return glm::dot(Vector3(p), center) + p.w < -radius; }) ||
@@ -75,7 +77,9 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                 continue;
             }
         }
-        const Entry entry{i, glm::dot(center - view.position, view.forward)};
+        const float radius = item.cull ? b.radius() * MaxScale(item.model) : 0.0f;
+        const Entry entry{i, glm::dot(center - view.position, view.forward),
+                          glm::distance(center, view.position) < radius};
         (item.material->transparent() ? transparent_ : opaque_).push_back(entry);
     }
 
@@ -93,12 +97,16 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                            SameBatch(items[opaque_[groups_.back().begin].item], items[opaque_[i].item]);
         if (joins) {
             groups_.back().end = i + 1;
+            groups_.back().enclosing = groups_.back().enclosing || opaque_[i].encloses;
         } else {
-            groups_.push_back({i, i + 1, opaque_[i].depth});
+            groups_.push_back({i, i + 1, opaque_[i].depth, opaque_[i].encloses});
         }
     }
-    // Ties fall back to the order the groups were made in (what a stable sort keeps, without its buffer).
+    // Groups around the camera last: whatever else is in view is in front of them, so the depth test spares
+    // their hidden fragments. Ties fall back to the order the groups were made in (what a stable sort keeps,
+    // without its buffer).
     std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) {
+        if (a.enclosing != b.enclosing) return b.enclosing;
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.begin < b.begin;
     });
     const auto emit = [&](const DrawItem& first, std::size_t count, auto instanceOf) {

@@ -2,10 +2,10 @@
 // Turns a frame's draw items into a camera's plan: drops what the camera's culling mask excludes and what
 // lies outside the view frustum, groups opaque items that share mesh part and look (materials of one batch
 // key: they differ at most in their main colour, which goes with each instance) into instanced batches
-// ordered front to back by their nearest member, and orders transparent items back to front (sortingOrder
-// first), merging only neighbours that share mesh part and look so the order holds.
-// Opaque lit items wholly beyond the distance where the fog is complete are dropped too: the lit shader
-// paints them in the flat fog colour, the colour of the fogged tube behind them. Pure logic: no GL.
+// ordered front to back by their nearest member (those around the camera last), and orders transparent items
+// back to front (sortingOrder first), merging only neighbours that share mesh part and look so the order
+// holds. Opaque lit items wholly beyond the distance where the fog is complete are dropped too: the lit
+// shader paints them in the flat fog colour, the colour of the fogged tube behind them. Pure logic: no GL.
 
 #include <cstdint>
 #include <limits>
@@ -30,10 +30,12 @@ class FrameBuilder {
     struct Entry {
         std::uint32_t item;
         float depth;
+        bool encloses;  // its bounds hold the camera (a tube seen from inside)
     };
     struct Group {
         std::size_t begin, end;
         float nearest;
+        bool enclosing;  // one of its members encloses the camera
     };
     // Kept between frames so that building a plan allocates nothing once they have grown.
     std::vector<Entry> opaque_;

@@ -373,13 +373,7 @@ void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
             api_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClear::Gradient:
-            api_.Clear(GL_DEPTH_BUFFER_BIT);
-            api_.UseProgram(gradient_->id());
-            Uniform(api_, *gradient_, "uTop", view.gradientTop);
-            Uniform(api_, *gradient_, "uBottom", view.gradientBottom);
-            FullScreenPass(&scene_, scene_.width, scene_.height);
-            break;
+        case CameraClear::Gradient:  // drawn after the opaque batches, where they left the far depth
         case CameraClear::DepthOnly:
             api_.Clear(GL_DEPTH_BUFFER_BIT);
             break;
@@ -399,7 +393,12 @@ void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
                         GL_STREAM_DRAW);
     }
     const gl::GlProgram* current = nullptr;
-    for (const DrawBatch& batch : plan.batches) {
+    for (std::size_t i = 0; i < plan.batches.size(); ++i) {
+        if (i == plan.opaqueBatchCount && view.clearMode == CameraClear::Gradient) {
+            DrawGradient(view);
+            current = nullptr;
+        }
+        const DrawBatch& batch = plan.batches[i];
         const gl::GlProgram& program = ProgramFor(batch);
         if (&program != current) {
             api_.UseProgram(program.id());
@@ -413,6 +412,8 @@ void GlRenderDevice::DrawCamera(const CameraView& view, const FramePlan& plan) {
         }
         Draw(batch, plan);
     }
+    if (plan.opaqueBatchCount == plan.batches.size() && view.clearMode == CameraClear::Gradient)
+        DrawGradient(view);
     api_.BindVertexArray(0);
     api_.DepthMask(GL_TRUE);
     api_.Disable(GL_BLEND);
@@ -469,17 +470,29 @@ void GlRenderDevice::Draw(const DrawBatch& batch, const FramePlan& plan) {
     ++counting_;
 }
 
+// The background on the far plane, depth-tested: shaded only where no opaque surface is in front.
+void GlRenderDevice::DrawGradient(const CameraView& view) {
+    api_.UseProgram(gradient_->id());
+    Uniform(api_, *gradient_, "uTop", view.gradientTop);
+    Uniform(api_, *gradient_, "uBottom", view.gradientBottom);
+    DrawTriangle();
+}
+
 void GlRenderDevice::FullScreenPass(const Target* into, int width, int height) {
     api_.BindFramebuffer(GL_FRAMEBUFFER, into ? into->framebuffer : 0);
     api_.Viewport(0, 0, width, height);
     api_.Disable(GL_DEPTH_TEST);
+    DrawTriangle();
+    api_.DepthMask(GL_TRUE);
+}
+
+void GlRenderDevice::DrawTriangle() {
     api_.Disable(GL_BLEND);
     api_.Disable(GL_CULL_FACE);
     api_.DepthMask(GL_FALSE);
     api_.BindVertexArray(emptyVao_);
     api_.DrawArrays(GL_TRIANGLES, 0, 3);
     api_.BindVertexArray(0);
-    api_.DepthMask(GL_TRUE);
 }
 
 void GlRenderDevice::Bloom() {

@@ -83,7 +83,10 @@ class GlRenderDevice final : public GlDevice {
     void ApplyMaterial(const gl::GlProgram& program, const Material& material);
     void SetFrameUniforms(const gl::GlProgram& program, const CameraView& view);
     void Draw(const DrawBatch& batch, const FramePlan& plan);
+    void DrawGradient(const CameraView& view);
     void FullScreenPass(const Target* into, int width, int height);
+    // The full-screen triangle with blending, face culling and depth writes off.
+    void DrawTriangle();
     void Bloom();
 
     gl::Api api_;

@@ -207,13 +207,19 @@ const char* kTrailFragment = ZEDAVAVO_TINTED_INPUTS
     "    fragColor = vec4(c.rgb, c.a * (1.0 - vUv.y * vUv.y));\n"
     "}\n";
 
-const char* kFullScreenVertex =
-    "out vec2 vUv;\n"
-    "void main() {\n"
-    "    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));\n"
-    "    vUv = p;\n"
-    "    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);\n"
-    "}\n";
+// One triangle covering the screen at a depth in clip space: 0 for the post-processing passes, 1 (the far
+// plane, behind everything drawn) for the background.
+#define ZEDAVAVO_FULL_SCREEN_VERTEX(depth)                                        \
+    "out vec2 vUv;\n"                                                             \
+    "void main() {\n"                                                             \
+    "    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));\n" \
+    "    vUv = p;\n"                                                              \
+    "    gl_Position = vec4(p * 2.0 - 1.0, " depth                                \
+    ", 1.0);\n"                                                                   \
+    "}\n"
+
+const char* kFullScreenVertex = ZEDAVAVO_FULL_SCREEN_VERTEX("0.0");
+const char* kBackgroundVertex = ZEDAVAVO_FULL_SCREEN_VERTEX("1.0");
 
 const char* kGradientFragment =
     "precision highp float;\n"
@@ -291,7 +297,7 @@ ShaderSource SkinnedMaterialShader(ShaderKind kind) {
 }
 
 ShaderSource GradientPass() {
-    return {kFullScreenVertex, kGradientFragment};
+    return {kBackgroundVertex, kGradientFragment};
 }
 ShaderSource BrightPass() {
     return {kFullScreenVertex, kBrightFragment};

@@ -112,6 +112,17 @@ TEST_F(Fixture, CopiesDifferingOnlyInColourShareABatchWithTheColourPerInstance) 
     EXPECT_EQ(plan.batches[1].material, twoSided.get());
 }
 
+TEST_F(Fixture, OpaqueGroupsAroundTheCameraDrawAfterEverythingInFrontOfThem) {
+    DrawItem tube = At(*ball, solid, {0, 0, 0});
+    tube.model = glm::scale(tube.model, Vector3(40.0f));  // the camera inside
+    std::vector<DrawItem> items{tube, At(*cube, other, {0, 0, 30}), At(*cube, solid, {0, 0, 10})};
+    builder.Build(View(), items, plan);
+    ASSERT_EQ(plan.batches.size(), 3u);
+    EXPECT_EQ(plan.instances[plan.batches[0].firstInstance].model[3].z, 10.0f);
+    EXPECT_EQ(plan.batches[1].material, &other);
+    EXPECT_EQ(plan.batches[2].mesh, ball.get());
+}
+
 TEST_F(Fixture, WithoutInstancingEveryItemIsItsOwnBatchInTheSameOrder) {
     std::vector<DrawItem> items{At(*cube, solid, {0, 0, 30}), At(*cube, solid, {0, 0, 10})};
     builder.instancing = false;
