@@ -64,25 +64,44 @@ bool GlRenderDevice::Init() {
 
     const std::string header = gl::GlslVersionLine(gles_);
     const auto valid = [](const Programs& p) {
-        return p.plain->valid() && (!p.dissolving || p.dissolving->valid());
+        return std::all_of(p.variants.begin(), p.variants.end(),
+                           [](const auto& v) { return !v || v->valid(); });
+    };
+    const auto features = [](ShaderKind kind) -> unsigned {
+        switch (kind) {
+            case ShaderKind::Standard:
+                return kDissolve | kTextured;
+            case ShaderKind::Neon:
+                return kDissolve;
+            case ShaderKind::Unlit:
+                return kTextured;
+            case ShaderKind::Particle:
+            case ShaderKind::Trail:
+            case ShaderKind::Count:
+                break;
+        }
+        return 0;
     };
     bool ok = true;
     for (int k = 0; k < static_cast<int>(ShaderKind::Count); ++k) {
         const auto kind = static_cast<ShaderKind>(k);
         Programs& programs = programs_[static_cast<std::size_t>(k)];
-        programs = MakePrograms(gl::MaterialShader(kind), "material " + std::to_string(k),
-                                kind == ShaderKind::Standard || kind == ShaderKind::Neon);
+        programs = MakePrograms(gl::MaterialShader(kind), "material " + std::to_string(k), features(kind));
         ok = ok && valid(programs);
     }
-    skinnedStandard_ =
-        MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Standard), "skinned standard", true);
-    skinnedNeon_ = MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Neon), "skinned neon", true);
+    skinnedStandard_ = MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Standard), "skinned standard",
+                                    features(ShaderKind::Standard));
+    skinnedNeon_ =
+        MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Neon), "skinned neon", features(ShaderKind::Neon));
     ok = ok && valid(skinnedStandard_) && valid(skinnedNeon_);
     gradient_ = std::make_unique<gl::GlProgram>(api_, header, gl::GradientPass(), "gradient");
     bright_ = std::make_unique<gl::GlProgram>(api_, header, gl::BrightPass(), "bright");
     blur_ = std::make_unique<gl::GlProgram>(api_, header, gl::BlurPass(), "blur");
     composite_ = std::make_unique<gl::GlProgram>(api_, header, gl::CompositePass(), "composite");
-    ok = ok && gradient_->valid() && bright_->valid() && blur_->valid() && composite_->valid();
+    compositeExact_ = std::make_unique<gl::GlProgram>(api_, header + "#define EXACT\n", gl::CompositePass(),
+                                                      "composite exact");
+    ok = ok && gradient_->valid() && bright_->valid() && blur_->valid() && composite_->valid() &&
+         compositeExact_->valid();
     if (!ok) return false;
 
     api_.GenVertexArrays(1, &emptyVao_);
@@ -104,13 +123,22 @@ bool GlRenderDevice::Init() {
 }
 
 GlRenderDevice::Programs GlRenderDevice::MakePrograms(const gl::ShaderSource& source,
-                                                      const std::string& label, bool dissolves) const {
-    const std::string header = gl::GlslVersionLine(gles_);
+                                                      const std::string& label, unsigned features) const {
     Programs programs;
-    programs.plain = std::make_unique<gl::GlProgram>(api_, header, source, label);
-    if (dissolves)
-        programs.dissolving = std::make_unique<gl::GlProgram>(api_, header + "#define DISSOLVE\n", source,
-                                                              label + " dissolving");
+    programs.features = features;
+    for (unsigned v = 0; v < kFeatureCombinations; ++v) {
+        if (v & ~features) continue;
+        std::string header = gl::GlslVersionLine(gles_), name = label;
+        if (v & kDissolve) {
+            header += "#define DISSOLVE\n";
+            name += " dissolving";
+        }
+        if (v & kTextured) {
+            header += "#define TEXTURED\n";
+            name += " textured";
+        }
+        programs.variants[v] = std::make_unique<gl::GlProgram>(api_, header, source, name);
+    }
     return programs;
 }
 
@@ -427,8 +455,11 @@ const gl::GlProgram& GlRenderDevice::ProgramFor(const DrawBatch& batch) const {
                                    ? programs_[static_cast<std::size_t>(kind)]
                                : kind == ShaderKind::Neon ? skinnedNeon_
                                                           : skinnedStandard_;
-    const bool dissolving = programs.dissolving && batch.material->GetFloat("_DissolveAmount") > 0.0f;
-    return dissolving ? *programs.dissolving : *programs.plain;
+    const Material& material = *batch.material;
+    unsigned wanted = 0;
+    if (material.GetFloat("_DissolveAmount") > 0.0f) wanted |= kDissolve;
+    if (material.GetTexture("_MainTex")) wanted |= kTextured;
+    return *programs.variants[wanted & programs.features];
 }
 
 void GlRenderDevice::Draw(const DrawBatch& batch, const FramePlan& plan) {
@@ -521,14 +552,17 @@ void GlRenderDevice::Bloom() {
 void GlRenderDevice::EndFrame() {
     const bool bloom = lighting_.settings.bloom;
     if (bloom) Bloom();
-    api_.UseProgram(composite_->id());
+    // At the full render scale each pixel reads its own scene texel; scaled down, the scene is filtered up.
+    const bool exact = scene_.width == width_ && scene_.height == height_;
+    const gl::GlProgram& composite = exact ? *compositeExact_ : *composite_;
+    api_.UseProgram(composite.id());
     api_.ActiveTexture(GL_TEXTURE0);
     api_.BindTexture(GL_TEXTURE_2D, scene_.color);
     api_.ActiveTexture(GL_TEXTURE1);
     api_.BindTexture(GL_TEXTURE_2D, bloom ? bloomA_.color : blackTexture_);
-    api_.Uniform1i(composite_->Location("uScene"), 0);
-    api_.Uniform1i(composite_->Location("uBloom"), 1);
-    api_.Uniform1f(composite_->Location("uBloomIntensity"), bloom ? lighting_.settings.bloomIntensity : 0.0f);
+    api_.Uniform1i(composite.Location("uScene"), 0);
+    api_.Uniform1i(composite.Location("uBloom"), 1);
+    api_.Uniform1f(composite.Location("uBloomIntensity"), bloom ? lighting_.settings.bloomIntensity : 0.0f);
     FullScreenPass(nullptr, width_, height_);
     api_.ActiveTexture(GL_TEXTURE0);
     drawCalls_ = counting_;

@@ -58,10 +58,12 @@ class GlRenderDevice final : public GlDevice {
         std::uint64_t version = 0;
         bool skinned = false;  // the vertices carry bone indices and weights
     };
-    // A material program and, for the kinds that dissolve, its variant with the dissolve cut (see the
-    // shaders).
+    // The variants of a material program, by the features a material turns on (see the shaders): the dissolve
+    // cut while it dissolves, the main texture when it has one. Only those the kind has are made.
+    enum Feature : unsigned { kDissolve = 1, kTextured = 2, kFeatureCombinations = 4 };
     struct Programs {
-        std::unique_ptr<gl::GlProgram> plain, dissolving;
+        unsigned features = 0;
+        std::array<std::unique_ptr<gl::GlProgram>, kFeatureCombinations> variants;
     };
     struct GpuTexture {
         GLuint texture = 0;
@@ -70,7 +72,7 @@ class GlRenderDevice final : public GlDevice {
 
     GlRenderDevice(const gl::Api& api, bool gles, int width, int height);
     bool Init();
-    Programs MakePrograms(const gl::ShaderSource& source, const std::string& label, bool dissolves) const;
+    Programs MakePrograms(const gl::ShaderSource& source, const std::string& label, unsigned features) const;
     // The scene and bloom targets at the drawable's size times the render scale.
     void SizeTargets();
     void MakeTarget(Target& target, int width, int height, bool withDepth);
@@ -98,7 +100,8 @@ class GlRenderDevice final : public GlDevice {
     std::array<Programs, static_cast<std::size_t>(ShaderKind::Count)> programs_;
     // Skinned meshes: lit like Standard, or glowing like Neon.
     Programs skinnedStandard_, skinnedNeon_;
-    std::unique_ptr<gl::GlProgram> gradient_, bright_, blur_, composite_;
+    // The composite filters the scene up to the drawable; its exact variant fetches texels 1:1.
+    std::unique_ptr<gl::GlProgram> gradient_, bright_, blur_, composite_, compositeExact_;
     Target scene_, bloomA_, bloomB_;
     GLuint emptyVao_ = 0, instanceBuffer_ = 0, whiteTexture_ = 0, blackTexture_ = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;

@@ -37,6 +37,24 @@ namespace {
     "in vec4 vColor;\n"              \
     "out vec4 fragColor;\n"
 
+// The main texture, in the textured variant of a program only: a sample costs a software rasteriser dearly,
+// and most materials have none (they read white).
+#define ZEDAVAVO_MAIN_TEXTURE                                       \
+    "#ifdef TEXTURED\n"                                             \
+    "uniform sampler2D _MainTex;\n"                                 \
+    "vec4 MainTexture(vec2 uv) { return texture(_MainTex, uv); }\n" \
+    "#else\n"                                                       \
+    "vec4 MainTexture(vec2 uv) { return vec4(1.0); }\n"             \
+    "#endif\n"
+
+// The normal matrix: the cofactors of the model's 3×3 part, the inverse transpose up to a positive factor
+// (normals are normalised per fragment), at the cost of three cross products instead of an inverse.
+#define ZEDAVAVO_NORMAL_MATRIX                                                      \
+    "mat3 NormalMatrix(mat3 m) {\n"                                                 \
+    "    mat3 c = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));\n" \
+    "    return dot(m[0], c[0]) < 0.0 ? -c : c;\n"                                  \
+    "}\n"
+
 // Value noise in object space, and the dissolve cut with its glowing edge. Only the dissolving variant of a
 // program (compiled with DISSOLVE defined) has it: a software rasteriser runs both sides of a branch, and a
 // shader that may discard loses the depth test before shading, so the others return no glow.
@@ -73,7 +91,7 @@ namespace {
     "vec3 Dissolve(vec3 objectPos) { return vec3(0.0); }\n"                                          \
     "#endif\n"
 
-const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
+const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS ZEDAVAVO_NORMAL_MATRIX
     "out vec3 vWorldPos;\n"
     "out vec3 vNormal;\n"
     "out vec3 vObjectPos;\n"
@@ -82,7 +100,7 @@ const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
     "void main() {\n"
     "    vec4 world = aModel * vec4(aPosition, 1.0);\n"
     "    vWorldPos = world.xyz;\n"
-    "    vNormal = transpose(inverse(mat3(aModel))) * aNormal;\n"
+    "    vNormal = NormalMatrix(mat3(aModel)) * aNormal;\n"
     "    vObjectPos = aPosition;\n"
     "    vUv = aUv;\n"
     "    vColor = aColor;\n"
@@ -93,7 +111,7 @@ const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
 // The surface shader of skinned meshes: each vertex blends up to four bone matrices (mesh space → the
 // renderer's space) before the model matrix. The dissolve noise reads the unskinned position, so the pattern
 // stays on the body as it moves.
-const char* kSkinnedSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
+const char* kSkinnedSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS ZEDAVAVO_NORMAL_MATRIX
     "layout(location = 8) in vec4 aBones;\n"
     "layout(location = 9) in vec4 aWeights;\n"
     "uniform mat4 uBones[32];\n"
@@ -108,7 +126,7 @@ const char* kSkinnedSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
     "    mat4 model = aModel * skin;\n"
     "    vec4 world = model * vec4(aPosition, 1.0);\n"
     "    vWorldPos = world.xyz;\n"
-    "    vNormal = transpose(inverse(mat3(model))) * aNormal;\n"
+    "    vNormal = NormalMatrix(mat3(model)) * aNormal;\n"
     "    vObjectPos = aPosition;\n"
     "    vUv = aUv;\n"
     "    vColor = aColor;\n"
@@ -116,7 +134,7 @@ const char* kSkinnedSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
     "    gl_Position = uProjection * uView * world;\n"
     "}\n";
 
-const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
+const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE ZEDAVAVO_MAIN_TEXTURE
     "uniform vec3 uLightDir;\n"
     "uniform vec4 uLightColor;\n"
     "uniform vec4 uAmbientSky;\n"
@@ -125,7 +143,6 @@ const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
     "uniform vec4 _EmissionColor;\n"
     "uniform vec4 _RimColor;\n"
     "uniform float _RimPower;\n"
-    "uniform sampler2D _MainTex;\n"
     "in vec3 vWorldPos;\n"
     "in vec3 vNormal;\n"
     "in vec3 vObjectPos;\n"
@@ -133,14 +150,16 @@ const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
     "in vec4 vColor;\n"
     "void main() {\n"
     "    vec3 glow = Dissolve(vObjectPos);\n"
-    "    vec4 albedo = vMaterialColor * texture(_MainTex, vUv) * vColor;\n"
+    "    vec4 albedo = vMaterialColor * MainTexture(vUv) * vColor;\n"
     "    vec3 n = normalize(vNormal);\n"
     "    if (!gl_FrontFacing) n = -n;\n"
     "    vec3 v = normalize(uCameraPos - vWorldPos);\n"
     "    vec3 l = -uLightDir;\n"
     "    float diffuse = max(dot(n, l), 0.0);\n"
     "    vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, n.y * 0.5 + 0.5);\n"
-    "    float specular = pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.3 * diffuse;\n"
+    "    float s = max(dot(n, normalize(l + v)), 0.0);\n"
+    "    s *= s; s *= s; s *= s; s *= s; s *= s;\n" /* the 32nd power by squaring, without exp and log */
+    "    float specular = s * 0.3 * diffuse;\n"
     "    vec3 c = albedo.rgb * (ambient + uLightColor.rgb * diffuse) + uLightColor.rgb * specular;\n"
     "    c += _RimColor.rgb * _RimColor.a * pow(1.0 - max(dot(n, v), 0.0), _RimPower);\n"
     "    c += _EmissionColor.rgb;\n"
@@ -148,9 +167,8 @@ const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
     "    fragColor = vec4(c + glow, albedo.a);\n"
     "}\n";
 
-const char* kUnlitFragment = ZEDAVAVO_TINTED_INPUTS
-    "uniform sampler2D _MainTex;\n"
-    "void main() { fragColor = vMaterialColor * texture(_MainTex, vUv) * vColor; }\n";
+const char* kUnlitFragment = ZEDAVAVO_TINTED_INPUTS ZEDAVAVO_MAIN_TEXTURE
+    "void main() { fragColor = vMaterialColor * MainTexture(vUv) * vColor; }\n";
 
 const char* kNeonFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
     "flat in vec4 vMaterialColor;\n"
@@ -269,7 +287,12 @@ const char* kCompositeFragment =
     "in vec2 vUv;\n"
     "out vec4 fragColor;\n"
     "void main() {\n"
-    "    vec3 c = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;\n"
+    "#ifdef EXACT\n"
+    "    vec3 scene = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;\n"
+    "#else\n"
+    "    vec3 scene = texture(uScene, vUv).rgb;\n"
+    "#endif\n"
+    "    vec3 c = scene + texture(uBloom, vUv).rgb * uBloomIntensity;\n"
     "    fragColor = vec4(c, 1.0);\n"
     "}\n";
 
