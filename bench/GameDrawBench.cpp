@@ -4,7 +4,7 @@
 // Prints one JSON object per level: median, p10 and p90 ms per frame (wall clock), the median CPU time per
 // frame of every thread of the process (the work done, which a loaded machine disturbs less than the wall
 // clock), draw calls and vertices per frame.
-//   game_draw_bench [--frames N] [--size WxH] [--no-bloom] [--level WORLD:MISSION]...
+//   game_draw_bench [--frames N] [--size WxH] [--no-bloom] [--no-ui] [--level WORLD:MISSION]...
 // Without --level it rides the densest level (Third:13) and the first one (First:0).
 
 #include <algorithm>
@@ -30,6 +30,7 @@ struct Options {
     int frames = 600;
     int width = 540, height = 960;
     bool bloom = true;
+    bool ui = true;
     std::vector<Level> levels;
 };
 
@@ -39,6 +40,8 @@ bool Parse(int argc, char** argv, Options& options) {
         const bool hasValue = i + 1 < argc;
         if (flag == "--no-bloom") {
             options.bloom = false;
+        } else if (flag == "--no-ui") {
+            options.ui = false;
         } else if (flag == "--frames" && hasValue) {
             options.frames = std::atoi(argv[++i]);
             if (options.frames < 1) return false;
@@ -79,6 +82,7 @@ int Ride(const Options& options, const Level& level) {
     bench::GameRun run({.world = world,
                         .mission = level.mission,
                         .draw = true,
+                        .ui = options.ui,
                         .width = options.width,
                         .height = options.height});
     if (!run.error().empty()) {
@@ -107,11 +111,12 @@ int Ride(const Options& options, const Level& level) {
     }
     const double n = static_cast<double>(ms.size());
     std::printf(
-        "{\"level\": \"%s:%d\", \"size\": \"%dx%d\", \"bloom\": %s, \"frames\": %zu, \"median_ms\": %.2f, "
+        "{\"level\": \"%s:%d\", \"size\": \"%dx%d\", \"bloom\": %s, \"ui\": %s, \"frames\": %zu, "
+        "\"median_ms\": %.2f, "
         "\"p10_ms\": %.2f, \"p90_ms\": %.2f, \"cpu_ms\": %.2f, \"draw_calls\": %.1f, \"vertices\": %.0f}\n",
         level.world.c_str(), level.mission, options.width, options.height, options.bloom ? "true" : "false",
-        ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.1), Percentile(ms, 0.9), Percentile(cpuMs, 0.5),
-        drawCalls / n, vertices / n);
+        options.ui ? "true" : "false", ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.1),
+        Percentile(ms, 0.9), Percentile(cpuMs, 0.5), drawCalls / n, vertices / n);
     std::fflush(stdout);
     return 0;
 }
@@ -121,9 +126,9 @@ int Ride(const Options& options, const Level& level) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(
-            stderr,
-            "usage: game_draw_bench [--frames N] [--size WxH] [--no-bloom] [--level WORLD:MISSION]...\n");
+        std::fprintf(stderr,
+                     "usage: game_draw_bench [--frames N] [--size WxH] [--no-bloom] [--no-ui] [--level "
+                     "WORLD:MISSION]...\n");
         return 2;
     }
     for (const Level& level : options.levels) {

@@ -22,11 +22,11 @@ constexpr float kFrame = static_cast<float>(1.0 / sim::kFrameRate);
 GameRun::GameRun(const GameRunOptions& options)
     : platform_({.width = options.width, .height = options.height, .render = options.draw}),
       feed_({static_cast<float>(options.width), static_cast<float>(options.height)}, nullptr) {
-    if (options.draw) {
-        if (!platform_.rendering()) {
-            error_ = "no offscreen GL context";
-            return;
-        }
+    if (options.draw && !platform_.rendering()) {
+        error_ = "no offscreen GL context";
+        return;
+    }
+    if (options.draw && options.ui) {
         ui_ = engine::CreateGlUiRenderer(engine::SdlGlWindow::glLoader());
         if (!ui_) {
             error_ = "the UI renderer could not be made";

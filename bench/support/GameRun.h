@@ -22,7 +22,8 @@ namespace bench {
 struct GameRunOptions {
     game::World world = game::World::First;
     int mission = 0;
-    bool draw = false;  // offscreen GLES at width × height, the UI drawn too
+    bool draw = false;  // offscreen GLES at width × height
+    bool ui = true;     // when drawing: the canvas over the scene too
     int width = 540;
     int height = 960;
 };
