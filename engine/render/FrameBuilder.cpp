@@ -66,20 +66,19 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         if (item.layer < 0 || item.layer > 31 || !(view.cullingMask & (1u << item.layer))) continue;
         const Bounds& b = item.mesh->bounds();
         const Vector3 center = Vector3(item.model * Vector4(b.center, 1.0f));
+        const float radius = item.cull ? b.radius() * MaxScale(item.model) : 0.0f;
+        const float distance = glm::distance(center, view.position);
         if (item.cull) {
-            const float radius = b.radius() * MaxScale(item.model);
             const bool outside =
                 std::any_of(planes.begin(), planes.end(),
                             [&](const Vector4& p) { return glm::dot(Vector3(p), center) + p.w < -radius; }) ||
-                FogHidesAt(*item.material, glm::distance(center, view.position) - radius, fullFogDistance);
+                FogHidesAt(*item.material, distance - radius, fullFogDistance);
             if (outside) {
                 ++plan.culledItems;
                 continue;
             }
         }
-        const float radius = item.cull ? b.radius() * MaxScale(item.model) : 0.0f;
-        const Entry entry{i, glm::dot(center - view.position, view.forward),
-                          glm::distance(center, view.position) < radius};
+        const Entry entry{i, glm::dot(center - view.position, view.forward), distance < radius};
         (item.material->transparent() ? transparent_ : opaque_).push_back(entry);
     }
 
