@@ -69,6 +69,12 @@ std::shared_ptr<engine::Mesh> LevelLooks::TubeSegment(float length, float radius
     return mesh;
 }
 
+std::shared_ptr<engine::Mesh> LevelLooks::ObstaclePart(const engine::Vector3& size) {
+    std::shared_ptr<engine::Mesh>& mesh = obstacleParts_[{size.x, size.y, size.z}];
+    if (!mesh) mesh = ObstaclePartMesh(size);
+    return mesh;
+}
+
 std::shared_ptr<engine::Material> LevelLooks::Painted(const engine::Color& color) {
     for (const auto& [c, material] : painted_) {
         if (c == color) return material;

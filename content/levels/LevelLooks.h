@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ class LevelLooks {
     // A tube segment of that length and radius: sub-mesh 0 the wall, 1 the trim (rings around the wall every
     // 12 units or so and four stripes along it). Shared between segments of the same size.
     std::shared_ptr<engine::Mesh> TubeSegment(float length, float radius);
+    // The mesh of an obstacle part of that size (ObstaclePartMesh), shared between parts of the same size so
+    // that they are drawn as one batch.
+    std::shared_ptr<engine::Mesh> ObstaclePart(const engine::Vector3& size);
     // A lit material of one colour for decorations, shared per colour.
     std::shared_ptr<engine::Material> Painted(const engine::Color& color);
 
@@ -43,6 +47,7 @@ class LevelLooks {
 
   private:
     std::map<std::pair<float, float>, std::shared_ptr<engine::Mesh>> tubeSegments_;
+    std::map<std::tuple<float, float, float>, std::shared_ptr<engine::Mesh>> obstacleParts_;
     std::vector<std::pair<engine::Color, std::shared_ptr<engine::Material>>> painted_;
 };
 

@@ -1,7 +1,6 @@
 #include <cmath>
 #include <vector>
 
-#include "content/effects/ObstacleLook.h"
 #include "content/levels/LevelLooks.h"
 #include "content/levels/LevelObjects.h"
 #include "content/levels/LevelPlacement.h"
@@ -73,7 +72,7 @@ engine::GameObject& BuildObstacle(LevelBuild& build, const ObstacleData& obstacl
         trigger.SetIsTrigger(true);
         trigger.SetSize(part.size);
         auto& renderer = piece.AddComponent<engine::MeshRenderer>();
-        renderer.mesh = ObstaclePartMesh(part.size);
+        renderer.mesh = build.looks.ObstaclePart(part.size);
         renderer.SetSharedMaterials({build.looks.obstacle, build.looks.obstacleGlow});
     }
     auto& turning = pivot.AddComponent<game::MoveBarrier>();

@@ -21,8 +21,36 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
     return planes;
 }
 
+// The lit shader mixes the fog in fully past the fog's end; the dissolve's glowing edge comes after the fog.
+bool FogHidesAt(const Material& material, float distance, float fullFogDistance) {
+    return distance > fullFogDistance && !material.transparent() &&
+           material.shader() == ShaderKind::Standard && material.GetFloat("_DissolveAmount") <= 0.0f;
+}
+
+// Materials drawn as one batch: the same batch key (every property but the main colour) and the same state.
+bool SameLook(const Material& a, const Material& b) {
+    return a.batchKey() == b.batchKey() && a.blendMode == b.blendMode && a.cullBackFaces == b.cullBackFaces;
+}
+
 bool SameBatch(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material && a.bones == b.bones;
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && SameLook(*a.material, *b.material) &&
+           a.bones == b.bones;
+}
+
+// Orders materials so that those of one look are neighbours.
+bool LookBefore(const Material& a, const Material& b) {
+    if (a.batchKey() != b.batchKey()) return a.batchKey() < b.batchKey();
+    if (a.blendMode != b.blendMode) return a.blendMode < b.blendMode;
+    return a.cullBackFaces < b.cullBackFaces;
+}
+
+float MaxScale(const Matrix4& model) {
+    return std::max(
+        {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+}
+
+DrawInstance InstanceOf(const DrawItem& item) {
+    return {item.model, item.material->color()};
 }
 
 }  // namespace
@@ -38,28 +66,27 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         if (item.layer < 0 || item.layer > 31 || !(view.cullingMask & (1u << item.layer))) continue;
         const Bounds& b = item.mesh->bounds();
         const Vector3 center = Vector3(item.model * Vector4(b.center, 1.0f));
+        const float radius = item.cull ? b.radius() * MaxScale(item.model) : 0.0f;
+        const float distance = glm::distance(center, view.position);
         if (item.cull) {
-            const float scale =
-                std::max({glm::length(Vector3(item.model[0])), glm::length(Vector3(item.model[1])),
-                          glm::length(Vector3(item.model[2]))});
-            const float radius = b.radius() * scale;
-            const bool outside = std::any_of(planes.begin(), planes.end(), [&](const Vector4& p) {
-                return glm::dot(Vector3(p), center) + p.w < -radius;
-            });
+            const bool outside =
+                std::any_of(planes.begin(), planes.end(),
+                            [&](const Vector4& p) { return glm::dot(Vector3(p), center) + p.w < -radius; }) ||
+                FogHidesAt(*item.material, distance - radius, fullFogDistance);
             if (outside) {
                 ++plan.culledItems;
                 continue;
             }
         }
-        const Entry entry{i, glm::dot(center - view.position, view.forward)};
+        const Entry entry{i, glm::dot(center - view.position, view.forward), distance < radius};
         (item.material->transparent() ? transparent_ : opaque_).push_back(entry);
     }
 
-    // Opaque: group by material, mesh and part, nearest first inside a group; then groups nearest first.
+    // Opaque: group by look, mesh and part, nearest first inside a group; then groups nearest first.
     std::sort(opaque_.begin(), opaque_.end(), [&](const Entry& x, const Entry& y) {
         const DrawItem& a = items[x.item];
         const DrawItem& b = items[y.item];
-        if (a.material->id() != b.material->id()) return a.material->id() < b.material->id();
+        if (!SameLook(*a.material, *b.material)) return LookBefore(*a.material, *b.material);
         if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return x.depth < y.depth;
@@ -69,15 +96,19 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                            SameBatch(items[opaque_[groups_.back().begin].item], items[opaque_[i].item]);
         if (joins) {
             groups_.back().end = i + 1;
+            groups_.back().enclosing = groups_.back().enclosing || opaque_[i].encloses;
         } else {
-            groups_.push_back({i, i + 1, opaque_[i].depth});
+            groups_.push_back({i, i + 1, opaque_[i].depth, opaque_[i].encloses});
         }
     }
-    // Ties fall back to the order the groups were made in (what a stable sort keeps, without its buffer).
+    // Groups around the camera last: whatever else is in view is in front of them, so the depth test spares
+    // their hidden fragments. Ties fall back to the order the groups were made in (what a stable sort keeps,
+    // without its buffer).
     std::sort(groups_.begin(), groups_.end(), [](const Group& a, const Group& b) {
+        if (a.enclosing != b.enclosing) return b.enclosing;
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.begin < b.begin;
     });
-    const auto emit = [&](const DrawItem& first, std::size_t count, auto modelOf) {
+    const auto emit = [&](const DrawItem& first, std::size_t count, auto instanceOf) {
         DrawBatch batch{first.mesh,
                         first.subMesh,
                         first.material,
@@ -85,12 +116,12 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                         static_cast<std::uint32_t>(count),
                         first.bones,
                         first.boneCount};
-        for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(modelOf(k));
+        for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(instanceOf(k));
         plan.batches.push_back(batch);
     };
     for (const Group& g : groups_) {
         emit(items[opaque_[g.begin].item], g.end - g.begin,
-             [&](std::size_t k) { return items[opaque_[g.begin + k].item].model; });
+             [&](std::size_t k) { return InstanceOf(items[opaque_[g.begin + k].item]); });
     }
     plan.opaqueBatchCount = plan.batches.size();
 
@@ -107,7 +138,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                SameBatch(items[transparent_[i].item], items[transparent_[j].item]))
             ++j;
         emit(items[transparent_[i].item], j - i,
-             [&](std::size_t k) { return items[transparent_[i + k].item].model; });
+             [&](std::size_t k) { return InstanceOf(items[transparent_[i + k].item]); });
         i = j;
     }
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Turns a frame's draw items into a camera's plan: drops what the camera's culling mask excludes and what
-// lies outside the view frustum, groups opaque items that share mesh part and material into instanced
-// batches ordered front to back by their nearest member, and orders transparent items back to front
-// (sortingOrder first), merging only neighbours that share mesh part and material so the order holds.
-// Pure logic: no GL.
+// lies outside the view frustum, groups opaque items that share mesh part and look (materials of one batch
+// key: they differ at most in their main colour, which goes with each instance) into instanced batches
+// ordered front to back by their nearest member (those around the camera last), and orders transparent items
+// back to front (sortingOrder first), merging only neighbours that share mesh part and look so the order
+// holds. Opaque lit items wholly beyond the distance where the fog is complete are dropped too: the lit
+// shader paints them in the flat fog colour, the colour of the fogged tube behind them. Pure logic: no GL.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/render/CameraView.h"
@@ -18,6 +21,8 @@ class FrameBuilder {
   public:
     // With instancing off every item is a batch of its own (the same pixels, more draw calls).
     bool instancing = true;
+    // Where the fog is complete (the fog's end; infinity with the fog off).
+    float fullFogDistance = std::numeric_limits<float>::infinity();
 
     void Build(const CameraView& view, const std::vector<DrawItem>& items, FramePlan& plan);
 
@@ -25,10 +30,12 @@ class FrameBuilder {
     struct Entry {
         std::uint32_t item;
         float depth;
+        bool encloses;  // its bounds hold the camera (a tube seen from inside)
     };
     struct Group {
         std::size_t begin, end;
         float nearest;
+        bool enclosing;  // one of its members encloses the camera
     };
     // Kept between frames so that building a plan allocates nothing once they have grown.
     std::vector<Entry> opaque_;

@@ -1,17 +1,26 @@
 #pragma once
 // The draws of one camera in the order the device issues them: opaque batches first (front to back), then
-// transparent ones (back to front). A batch draws one mesh part with one material for instanceCount model
-// matrices taken from `instances`; a skinned batch is always a single draw with its own bone matrices.
+// transparent ones (back to front). A batch draws one mesh part with one material for instanceCount
+// instances taken from `instances`: each its model matrix and its main colour, which stands for the
+// material's
+// "_Color" (the batch's materials share every other property); a skinned batch is always a single draw with
+// its own bone matrices.
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
 
 class Material;
 class Mesh;
+
+struct DrawInstance {
+    Matrix4 model{1.0f};
+    Color color = Color::White();
+};
 
 struct DrawBatch {
     const Mesh* mesh = nullptr;
@@ -25,7 +34,7 @@ struct DrawBatch {
 
 struct FramePlan {
     std::vector<DrawBatch> batches;
-    std::vector<Matrix4> instances;
+    std::vector<DrawInstance> instances;
     std::size_t opaqueBatchCount = 0;
     std::size_t culledItems = 0;
 

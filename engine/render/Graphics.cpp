@@ -1,11 +1,13 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 
@@ -27,6 +29,13 @@ FrameLighting Graphics::LightingOf(const Scene& scene) const {
     return lighting;
 }
 
+namespace {
+// Opaque items wholly past this distance only paint the flat fog colour, so the frame builder drops them.
+float FullFogDistance(const FrameLighting& lighting) {
+    return lighting.settings.fog ? lighting.settings.fogEnd : std::numeric_limits<float>::infinity();
+}
+}  // namespace
+
 void Graphics::CollectRenderers(const Scene& scene) {
     items_.clear();
     for (const Renderer* renderer : Renderer::all(scene)) renderer->CollectDraws(items_);
@@ -35,6 +44,7 @@ void Graphics::CollectRenderers(const Scene& scene) {
 void Graphics::RenderToTexture(const Scene& scene, const Camera& camera, Texture& target) {
     FrameLighting lighting = LightingOf(scene);
     lighting.settings.fog = false;  // a picture has no distance to fade into
+    builder_.fullFogDistance = FullFogDistance(lighting);
     CollectRenderers(scene);
     const float aspect =
         static_cast<float>(target.width()) / static_cast<float>(std::max(target.height(), 1));
@@ -45,6 +55,7 @@ void Graphics::RenderToTexture(const Scene& scene, const Camera& camera, Texture
 
 void Graphics::Render(const Scene& scene) {
     const FrameLighting lighting = LightingOf(scene);
+    builder_.fullFogDistance = FullFogDistance(lighting);
     CollectRenderers(scene);
     items_.insert(items_.end(), oneFrame_.begin(), oneFrame_.end());
     oneFrame_.clear();
@@ -62,6 +73,9 @@ void Graphics::Render(const Scene& scene) {
         ++stats_.cameras;
         stats_.culled += static_cast<int>(plan_.culledItems);
         stats_.batches += static_cast<int>(plan_.batches.size());
+        for (const DrawBatch& batch : plan_.batches)
+            stats_.vertices += static_cast<std::int64_t>(batch.mesh->subMesh(batch.subMesh).indexCount) *
+                               batch.instanceCount;
     }
     device_.EndFrame();
 }

@@ -7,6 +7,7 @@
 // one-frame draw without a renderer component (debug shapes, 2D overlays built each frame). RenderToTexture
 // draws one camera's view of a scene into a texture (a studio scene's pictures, made once).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +26,10 @@ class Scene;
 
 struct FrameStats {
     int cameras = 0;
-    int items = 0;    // draw items collected
-    int culled = 0;   // of those, outside every view
-    int batches = 0;  // draw calls issued for them
+    int items = 0;              // draw items collected
+    int culled = 0;             // of those, outside every view
+    int batches = 0;            // draw calls issued for them
+    std::int64_t vertices = 0;  // vertices those draws send through the vertex shader (three per triangle)
 };
 
 class Graphics {

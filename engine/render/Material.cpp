@@ -18,19 +18,22 @@ template <typename T>
 auto FindProperty(const std::vector<Material::Property<T>>& list, std::string_view name) {
     return std::find_if(list.begin(), list.end(), [name](const auto& p) { return p.name == name; });
 }
+// Sets the property; true when that changed it.
 template <typename T>
-void SetProperty(std::vector<Material::Property<T>>& list, std::string_view name, T value) {
+bool SetProperty(std::vector<Material::Property<T>>& list, std::string_view name, T value) {
     if (auto it = FindProperty(list, name); it != list.end()) {
+        if (it->value == value) return false;
         it->value = std::move(value);
     } else {
         list.push_back({std::string(name), std::move(value)});
     }
+    return true;
 }
 
 }  // namespace
 
 Material::Material(ShaderKind shader, std::string name)
-    : name_(std::move(name)), shader_(shader), id_(nextMaterialId++) {
+    : name_(std::move(name)), shader_(shader), id_(nextMaterialId++), batchKey_(id_) {
     SetColor("_Color", Color::White());
     switch (shader) {
         case ShaderKind::Standard:
@@ -62,6 +65,7 @@ Material::Material(const Material& other)
     : name_(other.name_ + " (Instance)"),
       shader_(other.shader_),
       id_(nextMaterialId++),
+      batchKey_(other.batchKey_),
       floats_(other.floats_),
       colors_(other.colors_),
       textures_(other.textures_) {
@@ -74,7 +78,7 @@ std::shared_ptr<Material> Material::Instantiate() const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-    SetProperty(floats_, name, value);
+    if (SetProperty(floats_, name, value)) batchKey_ = nextMaterialId++;
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -83,7 +87,7 @@ float Material::GetFloat(std::string_view name) const {
 }
 
 void Material::SetColor(std::string_view name, const Color& value) {
-    SetProperty(colors_, name, value);
+    if (SetProperty(colors_, name, value) && name != "_Color") batchKey_ = nextMaterialId++;
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -92,7 +96,7 @@ Color Material::GetColor(std::string_view name) const {
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
-    SetProperty(textures_, name, std::move(texture));
+    if (SetProperty(textures_, name, std::move(texture))) batchKey_ = nextMaterialId++;
 }
 
 const std::shared_ptr<Texture>& Material::GetTexture(std::string_view name) const {

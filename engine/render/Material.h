@@ -1,7 +1,9 @@
 #pragma once
 // Material: a shader and its named properties (floats, colours, textures) plus how it blends.
 // Renderers share materials (drawn together in one batch) until a renderer asks for its own copy through
-// Renderer::material(); changing that copy touches no other renderer. A material is a tween target (a
+// Renderer::material(); changing that copy touches no other renderer. Copies that differ from each other only
+// in their main colour ("_Color") keep one batch key and are still drawn as one batch, the colour given per
+// instance (a chase of lamps, tube segments of drawn colours). A material is a tween target (a
 // dissolve, a colour fade); a renderer's own copy dies with its renderer, so its tweens stop then.
 
 #include <cstdint>
@@ -27,6 +29,10 @@ class Material final : public TweenableMaterial {
     ShaderKind shader() const { return shader_; }
     // Unique per material (copies get new ones); batches are keyed by it.
     std::uint64_t id() const { return id_; }
+    // Equal for materials whose every property but "_Color" is the same because none has changed one since
+    // they were copied from each other (with equal blendMode and cullBackFaces, which the batcher compares
+    // itself). A change to another property gives the material a key of its own.
+    std::uint64_t batchKey() const { return batchKey_; }
 
     BlendMode blendMode = BlendMode::Opaque;
     bool transparent() const { return blendMode != BlendMode::Opaque; }
@@ -69,6 +75,7 @@ class Material final : public TweenableMaterial {
     std::string name_;
     ShaderKind shader_;
     std::uint64_t id_;
+    std::uint64_t batchKey_;
     std::vector<Property<float>> floats_;
     std::vector<Property<Color>> colors_;
     std::vector<Property<std::shared_ptr<Texture>>> textures_;

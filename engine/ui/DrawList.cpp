@@ -1,5 +1,6 @@
 #include "engine/ui/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -71,6 +72,17 @@ void DrawList::AddQuad(const UiVertex& bl, const UiVertex& tl, const UiVertex& t
     const std::uint32_t a = AddVertex(bl), b = AddVertex(tl), c = AddVertex(tr), d = AddVertex(br);
     AddTriangle(a, b, c);
     AddTriangle(a, c, d);
+}
+
+void DrawList::ModeRuns(const UiBatch& batch, std::vector<UiModeRun>& out) const {
+    out.clear();
+    const std::uint32_t end = std::min<std::uint32_t>(batch.firstIndex + batch.indexCount,
+                                                      static_cast<std::uint32_t>(indices_.size()));
+    for (std::uint32_t i = batch.firstIndex; i + 3 <= end; i += 3) {
+        const float mode = vertices_[indices_[i]].mode;
+        if (out.empty() || out.back().mode != mode) out.push_back({mode, i, 0});
+        out.back().indexCount += 3;
+    }
 }
 
 }  // namespace engine

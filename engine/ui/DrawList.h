@@ -41,6 +41,15 @@ struct UiBatch {
     std::uint32_t indexCount = 0;
 };
 
+// Consecutive triangles of one batch that colour their fragments the same way (one mode): a renderer can
+// draw each with a program made for that mode alone, which a software rasteriser runs much faster than one
+// program that takes every path.
+struct UiModeRun {
+    float mode = 0.0f;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
 class DrawList {
   public:
     static constexpr float kPlain = 0.0f, kImage = 1.0f, kSdf = 2.0f;
@@ -58,6 +67,8 @@ class DrawList {
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<UiBatch>& batches() const { return batches_; }
+    // The batch's triangles in order, split where the mode of their first vertex changes (out is cleared).
+    void ModeRuns(const UiBatch& batch, std::vector<UiModeRun>& out) const;
     // Changes with every Clear, unique across lists: a renderer uploads a list again only when it changed.
     std::uint64_t version() const { return version_; }
 

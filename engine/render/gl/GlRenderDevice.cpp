@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -19,10 +20,11 @@ namespace engine {
 
 namespace {
 
-constexpr GLuint kModelAttribute = 4;  // four vec4 columns: 4..7
-constexpr int kVertexFloats = 12;      // position 3, normal 3, uv 2, colour 4
-constexpr int kSkinFloats = 8;         // bone indices 4, weights 4 (skinned meshes only)
-constexpr GLuint kBonesAttribute = 8;  // then the weights at 9
+constexpr GLuint kModelAttribute = 4;           // four vec4 columns: 4..7
+constexpr GLuint kMaterialColorAttribute = 10;  // the instance's main colour
+constexpr int kVertexFloats = 12;               // position 3, normal 3, uv 2, colour 4
+constexpr int kSkinFloats = 8;                  // bone indices 4, weights 4 (skinned meshes only)
+constexpr GLuint kBonesAttribute = 8;           // then the weights at 9
 constexpr int kBloomDivisor = 4;
 
 void Uniform(const gl::Api& api, const gl::GlProgram& p, const char* name, const Color& c) {
@@ -62,23 +64,45 @@ bool GlRenderDevice::Init() {
     }
 
     const std::string header = gl::GlslVersionLine(gles_);
+    const auto valid = [](const Programs& p) {
+        return std::all_of(p.variants.begin(), p.variants.end(),
+                           [](const auto& v) { return !v || v->valid(); });
+    };
+    const auto features = [](ShaderKind kind) -> unsigned {
+        switch (kind) {
+            case ShaderKind::Standard:
+                return kDissolve | kTextured;
+            case ShaderKind::Neon:
+                return kDissolve;
+            case ShaderKind::Unlit:
+                return kTextured;
+            case ShaderKind::Particle:
+            case ShaderKind::Trail:
+            case ShaderKind::Count:
+                break;
+        }
+        return 0;
+    };
     bool ok = true;
     for (int k = 0; k < static_cast<int>(ShaderKind::Count); ++k) {
-        auto& program = programs_[static_cast<std::size_t>(k)];
-        program = std::make_unique<gl::GlProgram>(
-            api_, header, gl::MaterialShader(static_cast<ShaderKind>(k)), "material " + std::to_string(k));
-        ok = ok && program->valid();
+        const auto kind = static_cast<ShaderKind>(k);
+        Programs& programs = programs_[static_cast<std::size_t>(k)];
+        programs = MakePrograms(gl::MaterialShader(kind), "material " + std::to_string(k), features(kind));
+        ok = ok && valid(programs);
     }
-    skinnedStandard_ = std::make_unique<gl::GlProgram>(
-        api_, header, gl::SkinnedMaterialShader(ShaderKind::Standard), "skinned standard");
-    skinnedNeon_ = std::make_unique<gl::GlProgram>(api_, header, gl::SkinnedMaterialShader(ShaderKind::Neon),
-                                                   "skinned neon");
-    ok = ok && skinnedStandard_->valid() && skinnedNeon_->valid();
+    skinnedStandard_ = MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Standard), "skinned standard",
+                                    features(ShaderKind::Standard));
+    skinnedNeon_ =
+        MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Neon), "skinned neon", features(ShaderKind::Neon));
+    ok = ok && valid(skinnedStandard_) && valid(skinnedNeon_);
     gradient_ = std::make_unique<gl::GlProgram>(api_, header, gl::GradientPass(), "gradient");
     bright_ = std::make_unique<gl::GlProgram>(api_, header, gl::BrightPass(), "bright");
     blur_ = std::make_unique<gl::GlProgram>(api_, header, gl::BlurPass(), "blur");
     composite_ = std::make_unique<gl::GlProgram>(api_, header, gl::CompositePass(), "composite");
-    ok = ok && gradient_->valid() && bright_->valid() && blur_->valid() && composite_->valid();
+    compositeExact_ = std::make_unique<gl::GlProgram>(api_, header + "#define EXACT\n", gl::CompositePass(),
+                                                      "composite exact");
+    ok = ok && gradient_->valid() && bright_->valid() && blur_->valid() && composite_->valid() &&
+         compositeExact_->valid();
     if (!ok) return false;
 
     api_.GenVertexArrays(1, &emptyVao_);
@@ -97,6 +121,26 @@ bool GlRenderDevice::Init() {
     blackTexture_ = solid(0);
     SetSize(width_, height_);
     return api_.GetError() == GL_NO_ERROR;
+}
+
+GlRenderDevice::Programs GlRenderDevice::MakePrograms(const gl::ShaderSource& source,
+                                                      const std::string& label, unsigned features) const {
+    Programs programs;
+    programs.features = features;
+    for (unsigned v = 0; v < kFeatureCombinations; ++v) {
+        if (v & ~features) continue;
+        std::string header = gl::GlslVersionLine(gles_), name = label;
+        if (v & kDissolve) {
+            header += "#define DISSOLVE\n";
+            name += " dissolving";
+        }
+        if (v & kTextured) {
+            header += "#define TEXTURED\n";
+            name += " textured";
+        }
+        programs.variants[v] = std::make_unique<gl::GlProgram>(api_, header, source, name);
+    }
+    return programs;
 }
 
 GlRenderDevice::~GlRenderDevice() {
@@ -395,13 +439,7 @@ void GlRenderDevice::DrawView(const Target& into, const CameraView& view, const 
             api_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case CameraClear::Gradient:
-            api_.Clear(GL_DEPTH_BUFFER_BIT);
-            api_.UseProgram(gradient_->id());
-            Uniform(api_, *gradient_, "uTop", view.gradientTop);
-            Uniform(api_, *gradient_, "uBottom", view.gradientBottom);
-            FullScreenPass(&into, into.width, into.height);
-            break;
+        case CameraClear::Gradient:  // drawn after the opaque batches, where they left the far depth
         case CameraClear::DepthOnly:
             api_.Clear(GL_DEPTH_BUFFER_BIT);
             break;
@@ -415,13 +453,18 @@ void GlRenderDevice::DrawView(const Target& into, const CameraView& view, const 
     api_.FrontFace(GL_CW);
     api_.CullFace(GL_BACK);
     if (!plan.instances.empty()) {
-        const std::size_t bytes = plan.instances.size() * sizeof(Matrix4);
+        const std::size_t bytes = plan.instances.size() * sizeof(DrawInstance);
         api_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         api_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), plan.instances.data(),
                         GL_STREAM_DRAW);
     }
     const gl::GlProgram* current = nullptr;
-    for (const DrawBatch& batch : plan.batches) {
+    for (std::size_t i = 0; i < plan.batches.size(); ++i) {
+        if (i == plan.opaqueBatchCount && view.clearMode == CameraClear::Gradient) {
+            DrawGradient(view);
+            current = nullptr;
+        }
+        const DrawBatch& batch = plan.batches[i];
         const gl::GlProgram& program = ProgramFor(batch);
         if (&program != current) {
             api_.UseProgram(program.id());
@@ -435,6 +478,8 @@ void GlRenderDevice::DrawView(const Target& into, const CameraView& view, const 
         }
         Draw(batch, plan);
     }
+    if (plan.opaqueBatchCount == plan.batches.size() && view.clearMode == CameraClear::Gradient)
+        DrawGradient(view);
     api_.BindVertexArray(0);
     api_.DepthMask(GL_TRUE);
     api_.Disable(GL_BLEND);
@@ -444,9 +489,15 @@ void GlRenderDevice::DrawView(const Target& into, const CameraView& view, const 
 
 const gl::GlProgram& GlRenderDevice::ProgramFor(const DrawBatch& batch) const {
     const ShaderKind kind = batch.material->shader();
-    if (batch.bones && batch.boneCount > 0)
-        return kind == ShaderKind::Neon ? *skinnedNeon_ : *skinnedStandard_;
-    return *programs_[static_cast<std::size_t>(kind)];
+    const Programs& programs = !(batch.bones && batch.boneCount > 0)
+                                   ? programs_[static_cast<std::size_t>(kind)]
+                               : kind == ShaderKind::Neon ? skinnedNeon_
+                                                          : skinnedStandard_;
+    const Material& material = *batch.material;
+    unsigned wanted = 0;
+    if (material.GetFloat("_DissolveAmount") > 0.0f) wanted |= kDissolve;
+    if (material.GetTexture("_MainTex")) wanted |= kTextured;
+    return *programs.variants[wanted & programs.features];
 }
 
 void GlRenderDevice::Draw(const DrawBatch& batch, const FramePlan& plan) {
@@ -458,39 +509,59 @@ void GlRenderDevice::Draw(const DrawBatch& batch, const FramePlan& plan) {
         reinterpret_cast<const void*>(static_cast<std::size_t>(part.indexStart) * sizeof(std::uint32_t));
     if (batch.instanceCount > 1) {
         api_.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        for (GLuint column = 0; column < 4; ++column) {
-            const GLuint attribute = kModelAttribute + column;
+        const std::size_t base = batch.firstInstance * sizeof(DrawInstance);
+        const auto stream = [this](GLuint attribute, std::size_t offset) {
             api_.EnableVertexAttribArray(attribute);
-            const std::size_t offset = batch.firstInstance * sizeof(Matrix4) + column * sizeof(Vector4);
-            api_.VertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+            api_.VertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
                                      reinterpret_cast<const void*>(offset));
             api_.VertexAttribDivisor(attribute, 1);
-        }
+        };
+        for (GLuint column = 0; column < 4; ++column)
+            stream(kModelAttribute + column, base + offsetof(DrawInstance, model) + column * sizeof(Vector4));
+        stream(kMaterialColorAttribute, base + offsetof(DrawInstance, color));
         api_.DrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
                                    first, static_cast<GLsizei>(batch.instanceCount));
     } else {
-        // One instance: the model matrix as constant attribute values, the same input the shaders read.
-        const Matrix4& model = plan.instances[batch.firstInstance];
+        // One instance: its model matrix and colour as constant attribute values, the same input the shaders
+        // read.
+        const DrawInstance& instance = plan.instances[batch.firstInstance];
         for (GLuint column = 0; column < 4; ++column) {
             api_.DisableVertexAttribArray(kModelAttribute + column);
-            api_.VertexAttrib4fv(kModelAttribute + column, glm::value_ptr(model[static_cast<int>(column)]));
+            api_.VertexAttrib4fv(kModelAttribute + column,
+                                 glm::value_ptr(instance.model[static_cast<int>(column)]));
         }
+        api_.DisableVertexAttribArray(kMaterialColorAttribute);
+        const Color& c = instance.color;
+        const float color[4] = {c.r, c.g, c.b, c.a};
+        api_.VertexAttrib4fv(kMaterialColorAttribute, color);
         api_.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, first);
     }
     ++counting_;
+}
+
+// The background on the far plane, depth-tested: shaded only where no opaque surface is in front.
+void GlRenderDevice::DrawGradient(const CameraView& view) {
+    api_.UseProgram(gradient_->id());
+    Uniform(api_, *gradient_, "uTop", view.gradientTop);
+    Uniform(api_, *gradient_, "uBottom", view.gradientBottom);
+    DrawTriangle();
 }
 
 void GlRenderDevice::FullScreenPass(const Target* into, int width, int height) {
     api_.BindFramebuffer(GL_FRAMEBUFFER, into ? into->framebuffer : 0);
     api_.Viewport(0, 0, width, height);
     api_.Disable(GL_DEPTH_TEST);
+    DrawTriangle();
+    api_.DepthMask(GL_TRUE);
+}
+
+void GlRenderDevice::DrawTriangle() {
     api_.Disable(GL_BLEND);
     api_.Disable(GL_CULL_FACE);
     api_.DepthMask(GL_FALSE);
     api_.BindVertexArray(emptyVao_);
     api_.DrawArrays(GL_TRIANGLES, 0, 3);
     api_.BindVertexArray(0);
-    api_.DepthMask(GL_TRUE);
 }
 
 void GlRenderDevice::Bloom() {
@@ -519,14 +590,17 @@ void GlRenderDevice::Bloom() {
 void GlRenderDevice::EndFrame() {
     const bool bloom = lighting_.settings.bloom;
     if (bloom) Bloom();
-    api_.UseProgram(composite_->id());
+    // At the full render scale each pixel reads its own scene texel; scaled down, the scene is filtered up.
+    const bool exact = scene_.width == width_ && scene_.height == height_;
+    const gl::GlProgram& composite = exact ? *compositeExact_ : *composite_;
+    api_.UseProgram(composite.id());
     api_.ActiveTexture(GL_TEXTURE0);
     api_.BindTexture(GL_TEXTURE_2D, scene_.color);
     api_.ActiveTexture(GL_TEXTURE1);
     api_.BindTexture(GL_TEXTURE_2D, bloom ? bloomA_.color : blackTexture_);
-    api_.Uniform1i(composite_->Location("uScene"), 0);
-    api_.Uniform1i(composite_->Location("uBloom"), 1);
-    api_.Uniform1f(composite_->Location("uBloomIntensity"), bloom ? lighting_.settings.bloomIntensity : 0.0f);
+    api_.Uniform1i(composite.Location("uScene"), 0);
+    api_.Uniform1i(composite.Location("uBloom"), 1);
+    api_.Uniform1f(composite.Location("uBloomIntensity"), bloom ? lighting_.settings.bloomIntensity : 0.0f);
     FullScreenPass(nullptr, width_, height_);
     api_.ActiveTexture(GL_TEXTURE0);
     drawCalls_ = counting_;

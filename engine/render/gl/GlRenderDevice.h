@@ -27,7 +27,8 @@ class Texture;
 
 namespace gl {
 class GlProgram;
-}
+struct ShaderSource;
+}  // namespace gl
 
 class GlRenderDevice final : public GlDevice {
   public:
@@ -68,6 +69,13 @@ class GlRenderDevice final : public GlDevice {
         std::uint64_t version = 0;
         bool skinned = false;  // the vertices carry bone indices and weights
     };
+    // The variants of a material program, by the features a material turns on (see the shaders): the dissolve
+    // cut while it dissolves, the main texture when it has one. Only those the kind has are made.
+    enum Feature : unsigned { kDissolve = 1, kTextured = 2, kFeatureCombinations = 4 };
+    struct Programs {
+        unsigned features = 0;
+        std::array<std::unique_ptr<gl::GlProgram>, kFeatureCombinations> variants;
+    };
     struct GpuTexture {
         GLuint texture = 0;
         std::uint64_t version = 0;
@@ -75,6 +83,7 @@ class GlRenderDevice final : public GlDevice {
 
     GlRenderDevice(const gl::Api& api, bool gles, int width, int height);
     bool Init();
+    Programs MakePrograms(const gl::ShaderSource& source, const std::string& label, unsigned features) const;
     // The scene and bloom targets at the drawable's size times the render scale.
     void SizeTargets();
     void MakeTarget(Target& target, int width, int height, bool withDepth);
@@ -88,7 +97,10 @@ class GlRenderDevice final : public GlDevice {
     void Draw(const DrawBatch& batch, const FramePlan& plan);
     // A camera's clear and batches into `into` (the scene target, or a texture's).
     void DrawView(const Target& into, const CameraView& view, const FramePlan& plan);
+    void DrawGradient(const CameraView& view);
     void FullScreenPass(const Target* into, int width, int height);
+    // The full-screen triangle with blending, face culling and depth writes off.
+    void DrawTriangle();
     void Bloom();
 
     gl::Api api_;
@@ -98,10 +110,11 @@ class GlRenderDevice final : public GlDevice {
     std::vector<float> vertexScratch_;
     std::vector<std::uint8_t> uploadScratch_;
     bool floatTargets_ = false;
-    std::array<std::unique_ptr<gl::GlProgram>, static_cast<std::size_t>(ShaderKind::Count)> programs_;
+    std::array<Programs, static_cast<std::size_t>(ShaderKind::Count)> programs_;
     // Skinned meshes: lit like Standard, or glowing like Neon.
-    std::unique_ptr<gl::GlProgram> skinnedStandard_, skinnedNeon_;
-    std::unique_ptr<gl::GlProgram> gradient_, bright_, blur_, composite_;
+    Programs skinnedStandard_, skinnedNeon_;
+    // The composite filters the scene up to the drawable; its exact variant fetches texels 1:1.
+    std::unique_ptr<gl::GlProgram> gradient_, bright_, blur_, composite_, compositeExact_;
     Target scene_, bloomA_, bloomB_;
     GLuint emptyVao_ = 0, instanceBuffer_ = 0, whiteTexture_ = 0, blackTexture_ = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;

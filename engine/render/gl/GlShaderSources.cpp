@@ -4,15 +4,18 @@ namespace engine::gl {
 
 namespace {
 
-// Vertex inputs shared by every material shader; aModel comes per instance (or as a constant).
-#define ZEDAVAVO_VERTEX_INPUTS                  \
-    "layout(location = 0) in vec3 aPosition;\n" \
-    "layout(location = 1) in vec3 aNormal;\n"   \
-    "layout(location = 2) in vec2 aUv;\n"       \
-    "layout(location = 3) in vec4 aColor;\n"    \
-    "layout(location = 4) in mat4 aModel;\n"    \
-    "uniform mat4 uView;\n"                     \
-    "uniform mat4 uProjection;\n"               \
+// Vertex inputs shared by every material shader; aModel and aMaterialColor (the material's "_Color") come
+// per instance (or as constants), and every vertex shader hands the colour on as vMaterialColor.
+#define ZEDAVAVO_VERTEX_INPUTS                        \
+    "layout(location = 0) in vec3 aPosition;\n"       \
+    "layout(location = 1) in vec3 aNormal;\n"         \
+    "layout(location = 2) in vec2 aUv;\n"             \
+    "layout(location = 3) in vec4 aColor;\n"          \
+    "layout(location = 4) in mat4 aModel;\n"          \
+    "layout(location = 10) in vec4 aMaterialColor;\n" \
+    "flat out vec4 vMaterialColor;\n"                 \
+    "uniform mat4 uView;\n"                           \
+    "uniform mat4 uProjection;\n"                     \
     "uniform vec3 uCameraPos;\n"
 
 #define ZEDAVAVO_FRAGMENT_COMMON                                                        \
@@ -26,16 +29,37 @@ namespace {
     "    return uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);\n" \
     "}\n"
 
-// Fragment inputs of the shaders that tint a colour by "_Color".
-#define ZEDAVAVO_TINTED_INPUTS \
-    "precision highp float;\n" \
-    "uniform vec4 _Color;\n"   \
-    "in vec2 vUv;\n"           \
-    "in vec4 vColor;\n"        \
+// Fragment inputs of the shaders that tint a colour by the material's colour.
+#define ZEDAVAVO_TINTED_INPUTS       \
+    "precision highp float;\n"       \
+    "flat in vec4 vMaterialColor;\n" \
+    "in vec2 vUv;\n"                 \
+    "in vec4 vColor;\n"              \
     "out vec4 fragColor;\n"
 
-// Value noise in object space, and the dissolve cut with its glowing edge.
+// The main texture, in the textured variant of a program only: a sample costs a software rasteriser dearly,
+// and most materials have none (they read white).
+#define ZEDAVAVO_MAIN_TEXTURE                                       \
+    "#ifdef TEXTURED\n"                                             \
+    "uniform sampler2D _MainTex;\n"                                 \
+    "vec4 MainTexture(vec2 uv) { return texture(_MainTex, uv); }\n" \
+    "#else\n"                                                       \
+    "vec4 MainTexture(vec2 uv) { return vec4(1.0); }\n"             \
+    "#endif\n"
+
+// The normal matrix: the cofactors of the model's 3×3 part, the inverse transpose up to a positive factor
+// (normals are normalised per fragment), at the cost of three cross products instead of an inverse.
+#define ZEDAVAVO_NORMAL_MATRIX                                                      \
+    "mat3 NormalMatrix(mat3 m) {\n"                                                 \
+    "    mat3 c = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));\n" \
+    "    return dot(m[0], c[0]) < 0.0 ? -c : c;\n"                                  \
+    "}\n"
+
+// Value noise in object space, and the dissolve cut with its glowing edge. Only the dissolving variant of a
+// program (compiled with DISSOLVE defined) has it: a software rasteriser runs both sides of a branch, and a
+// shader that may discard loses the depth test before shading, so the others return no glow.
 #define ZEDAVAVO_DISSOLVE                                                                            \
+    "#ifdef DISSOLVE\n"                                                                              \
     "uniform float _DissolveAmount;\n"                                                               \
     "uniform vec4 _DissolveEdgeColor;\n"                                                             \
     "uniform float _DissolveEdgeWidth;\n"                                                            \
@@ -55,7 +79,6 @@ namespace {
     "                   mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);\n"   \
     "}\n" /* 0 keeps every fragment, 1 removes every one: the noise stays strictly inside (0, 1). */ \
     "vec3 Dissolve(vec3 objectPos) {\n"                                                              \
-    "    if (_DissolveAmount <= 0.0) return vec3(0.0);\n"                                            \
     "    vec3 p = objectPos * _DissolveScale;\n"                                                     \
     "    float n = 0.65 * Noise(p) + 0.35 * Noise(p * 2.03 + 7.1);\n"                                \
     "    n = clamp((n - 0.2) / 0.6, 0.005, 0.995);\n"                                                \
@@ -63,9 +86,12 @@ namespace {
     "    if (d < 0.0) discard;\n"                                                                    \
     "    float edge = 1.0 - smoothstep(0.0, max(_DissolveEdgeWidth, 1e-3), d);\n"                    \
     "    return _DissolveEdgeColor.rgb * edge * 4.0;\n"                                              \
-    "}\n"
+    "}\n"                                                                                            \
+    "#else\n"                                                                                        \
+    "vec3 Dissolve(vec3 objectPos) { return vec3(0.0); }\n"                                          \
+    "#endif\n"
 
-const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
+const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS ZEDAVAVO_NORMAL_MATRIX
     "out vec3 vWorldPos;\n"
     "out vec3 vNormal;\n"
     "out vec3 vObjectPos;\n"
@@ -74,17 +100,18 @@ const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
     "void main() {\n"
     "    vec4 world = aModel * vec4(aPosition, 1.0);\n"
     "    vWorldPos = world.xyz;\n"
-    "    vNormal = transpose(inverse(mat3(aModel))) * aNormal;\n"
+    "    vNormal = NormalMatrix(mat3(aModel)) * aNormal;\n"
     "    vObjectPos = aPosition;\n"
     "    vUv = aUv;\n"
     "    vColor = aColor;\n"
+    "    vMaterialColor = aMaterialColor;\n"
     "    gl_Position = uProjection * uView * world;\n"
     "}\n";
 
 // The surface shader of skinned meshes: each vertex blends up to four bone matrices (mesh space → the
 // renderer's space) before the model matrix. The dissolve noise reads the unskinned position, so the pattern
 // stays on the body as it moves.
-const char* kSkinnedSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
+const char* kSkinnedSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS ZEDAVAVO_NORMAL_MATRIX
     "layout(location = 8) in vec4 aBones;\n"
     "layout(location = 9) in vec4 aWeights;\n"
     "uniform mat4 uBones[32];\n"
@@ -99,23 +126,23 @@ const char* kSkinnedSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS
     "    mat4 model = aModel * skin;\n"
     "    vec4 world = model * vec4(aPosition, 1.0);\n"
     "    vWorldPos = world.xyz;\n"
-    "    vNormal = transpose(inverse(mat3(model))) * aNormal;\n"
+    "    vNormal = NormalMatrix(mat3(model)) * aNormal;\n"
     "    vObjectPos = aPosition;\n"
     "    vUv = aUv;\n"
     "    vColor = aColor;\n"
+    "    vMaterialColor = aMaterialColor;\n"
     "    gl_Position = uProjection * uView * world;\n"
     "}\n";
 
-const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
+const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE ZEDAVAVO_MAIN_TEXTURE
     "uniform vec3 uLightDir;\n"
     "uniform vec4 uLightColor;\n"
     "uniform vec4 uAmbientSky;\n"
     "uniform vec4 uAmbientGround;\n"
-    "uniform vec4 _Color;\n"
+    "flat in vec4 vMaterialColor;\n"
     "uniform vec4 _EmissionColor;\n"
     "uniform vec4 _RimColor;\n"
     "uniform float _RimPower;\n"
-    "uniform sampler2D _MainTex;\n"
     "in vec3 vWorldPos;\n"
     "in vec3 vNormal;\n"
     "in vec3 vObjectPos;\n"
@@ -123,14 +150,16 @@ const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
     "in vec4 vColor;\n"
     "void main() {\n"
     "    vec3 glow = Dissolve(vObjectPos);\n"
-    "    vec4 albedo = _Color * texture(_MainTex, vUv) * vColor;\n"
+    "    vec4 albedo = vMaterialColor * MainTexture(vUv) * vColor;\n"
     "    vec3 n = normalize(vNormal);\n"
     "    if (!gl_FrontFacing) n = -n;\n"
     "    vec3 v = normalize(uCameraPos - vWorldPos);\n"
     "    vec3 l = -uLightDir;\n"
     "    float diffuse = max(dot(n, l), 0.0);\n"
     "    vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, n.y * 0.5 + 0.5);\n"
-    "    float specular = pow(max(dot(n, normalize(l + v)), 0.0), 32.0) * 0.3 * diffuse;\n"
+    "    float s = max(dot(n, normalize(l + v)), 0.0);\n"
+    "    s *= s; s *= s; s *= s; s *= s; s *= s;\n" /* the 32nd power by squaring, without exp and log */
+    "    float specular = s * 0.3 * diffuse;\n"
     "    vec3 c = albedo.rgb * (ambient + uLightColor.rgb * diffuse) + uLightColor.rgb * specular;\n"
     "    c += _RimColor.rgb * _RimColor.a * pow(1.0 - max(dot(n, v), 0.0), _RimPower);\n"
     "    c += _EmissionColor.rgb;\n"
@@ -138,21 +167,20 @@ const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
     "    fragColor = vec4(c + glow, albedo.a);\n"
     "}\n";
 
-const char* kUnlitFragment = ZEDAVAVO_TINTED_INPUTS
-    "uniform sampler2D _MainTex;\n"
-    "void main() { fragColor = _Color * texture(_MainTex, vUv) * vColor; }\n";
+const char* kUnlitFragment = ZEDAVAVO_TINTED_INPUTS ZEDAVAVO_MAIN_TEXTURE
+    "void main() { fragColor = vMaterialColor * MainTexture(vUv) * vColor; }\n";
 
 const char* kNeonFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE
-    "uniform vec4 _Color;\n"
+    "flat in vec4 vMaterialColor;\n"
     "uniform float _EmissionStrength;\n"
     "in vec3 vWorldPos;\n"
     "in vec3 vObjectPos;\n"
     "in vec4 vColor;\n"
     "void main() {\n"
     "    vec3 glow = Dissolve(vObjectPos);\n"
-    "    vec3 c = _Color.rgb * vColor.rgb * _EmissionStrength;\n"
+    "    vec3 c = vMaterialColor.rgb * vColor.rgb * _EmissionStrength;\n"
     "    c = mix(c, uFogColor.rgb, 0.5 * FogFactor(vWorldPos));\n"
-    "    fragColor = vec4(c + glow, _Color.a);\n"
+    "    fragColor = vec4(c + glow, vMaterialColor.a);\n"
     "}\n";
 
 // Particles: uv is the corner's offset across and along the particle; normal is the axis a streak lies
@@ -172,13 +200,14 @@ const char* kParticleVertex = ZEDAVAVO_VERTEX_INPUTS
     "    viewPos.xyz += across * aUv.x + along * aUv.y;\n"
     "    vUv = sign(aUv) * 0.5 + 0.5;\n"
     "    vColor = aColor;\n"
+    "    vMaterialColor = aMaterialColor;\n"
     "    gl_Position = uProjection * viewPos;\n"
     "}\n";
 
 const char* kParticleFragment = ZEDAVAVO_TINTED_INPUTS
     "void main() {\n"
     "    float r = length(vUv * 2.0 - 1.0);\n"
-    "    vec4 c = _Color * vColor;\n"
+    "    vec4 c = vMaterialColor * vColor;\n"
     "    fragColor = vec4(c.rgb, c.a * (1.0 - smoothstep(0.2, 1.0, r)));\n"
     "}\n";
 
@@ -194,22 +223,29 @@ const char* kTrailVertex = ZEDAVAVO_VERTEX_INPUTS
     "    world += side * aUv.y;\n"
     "    vUv = vec2(aUv.x, sign(aUv.y));\n"
     "    vColor = aColor;\n"
+    "    vMaterialColor = aMaterialColor;\n"
     "    gl_Position = uProjection * uView * vec4(world, 1.0);\n"
     "}\n";
 
 const char* kTrailFragment = ZEDAVAVO_TINTED_INPUTS
     "void main() {\n"
-    "    vec4 c = _Color * vColor;\n"
+    "    vec4 c = vMaterialColor * vColor;\n"
     "    fragColor = vec4(c.rgb, c.a * (1.0 - vUv.y * vUv.y));\n"
     "}\n";
 
-const char* kFullScreenVertex =
-    "out vec2 vUv;\n"
-    "void main() {\n"
-    "    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));\n"
-    "    vUv = p;\n"
-    "    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);\n"
-    "}\n";
+// One triangle covering the screen at a depth in clip space: 0 for the post-processing passes, 1 (the far
+// plane, behind everything drawn) for the background.
+#define ZEDAVAVO_FULL_SCREEN_VERTEX(depth)                                        \
+    "out vec2 vUv;\n"                                                             \
+    "void main() {\n"                                                             \
+    "    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));\n" \
+    "    vUv = p;\n"                                                              \
+    "    gl_Position = vec4(p * 2.0 - 1.0, " depth                                \
+    ", 1.0);\n"                                                                   \
+    "}\n"
+
+const char* kFullScreenVertex = ZEDAVAVO_FULL_SCREEN_VERTEX("0.0");
+const char* kBackgroundVertex = ZEDAVAVO_FULL_SCREEN_VERTEX("1.0");
 
 const char* kGradientFragment =
     "precision highp float;\n"
@@ -259,7 +295,12 @@ const char* kCompositeFragment =
     "in vec2 vUv;\n"
     "out vec4 fragColor;\n"
     "void main() {\n"
-    "    vec3 c = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uBloomIntensity;\n"
+    "#ifdef EXACT\n"
+    "    vec3 scene = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;\n"
+    "#else\n"
+    "    vec3 scene = texture(uScene, vUv).rgb;\n"
+    "#endif\n"
+    "    vec3 c = scene + texture(uBloom, vUv).rgb * uBloomIntensity;\n"
     "    fragColor = vec4(c, 1.0);\n"
     "}\n";
 
@@ -287,7 +328,7 @@ ShaderSource SkinnedMaterialShader(ShaderKind kind) {
 }
 
 ShaderSource GradientPass() {
-    return {kFullScreenVertex, kGradientFragment};
+    return {kBackgroundVertex, kGradientFragment};
 }
 ShaderSource BrightPass() {
     return {kFullScreenVertex, kBrightFragment};

@@ -47,7 +47,7 @@ TEST_F(Fixture, RenderersSharingMeshAndMaterialBecomeOneBatchEachNearestGroupFir
     EXPECT_EQ(plan.batches[1].material, &solid);
     EXPECT_EQ(plan.batches[1].instanceCount, 2u);
     // Inside the batch the nearer cube comes first.
-    EXPECT_EQ(plan.instances[plan.batches[1].firstInstance][3].z, 10.0f);
+    EXPECT_EQ(plan.instances[plan.batches[1].firstInstance].model[3].z, 10.0f);
     EXPECT_EQ(plan.batches[2].material, &other);
     EXPECT_EQ(plan.opaqueBatchCount, 3u);
 }
@@ -62,9 +62,9 @@ TEST_F(Fixture, TransparentItemsDrawAfterOpaqueOnesFarthestFirstWithSortingOrder
     EXPECT_EQ(plan.batches[1].mesh, ball.get());
     // Neighbours in the sorted order that share mesh and material merge, keeping their order.
     EXPECT_EQ(plan.batches[2].instanceCount, 2u);
-    EXPECT_EQ(plan.instances[plan.batches[2].firstInstance][3].z, 5.0f);
-    EXPECT_EQ(plan.instances[plan.batches[2].firstInstance + 1][3].z, 4.0f);
-    EXPECT_EQ(plan.instances[plan.batches[3].firstInstance][3].z, 2.0f);  // nearest, but a higher order
+    EXPECT_EQ(plan.instances[plan.batches[2].firstInstance].model[3].z, 5.0f);
+    EXPECT_EQ(plan.instances[plan.batches[2].firstInstance + 1].model[3].z, 4.0f);
+    EXPECT_EQ(plan.instances[plan.batches[3].firstInstance].model[3].z, 2.0f);  // nearest, but a higher order
 }
 
 TEST_F(Fixture, ItemsOutsideTheFrustumAreCulledUnlessTheyOptOut) {
@@ -79,13 +79,57 @@ TEST_F(Fixture, ItemsOutsideTheFrustumAreCulledUnlessTheyOptOut) {
     EXPECT_EQ(plan.batches[0].instanceCount, 2u);
 }
 
+// Past the fog's end the lit shader paints the flat fog colour: such opaque items go, whatever else shows.
+TEST_F(Fixture, OpaqueLitItemsWhollyInTheCompleteFogAreCulled) {
+    Material neon{engine::ShaderKind::Neon};  // fogged only halfway: still seen
+    Material dissolving{engine::ShaderKind::Standard};
+    dissolving.SetFloat("_DissolveAmount", 0.3f);  // its glowing edge is added after the fog
+    Material litGlass{engine::ShaderKind::Standard};
+    litGlass.blendMode = engine::BlendMode::Alpha;  // blends the fog colour over what is behind
+    builder.fullFogDistance = 50.0f;
+    const float reach = cube->bounds().radius();
+    std::vector<DrawItem> items{At(*cube, solid, {0, 0, 50.5f + reach}),
+                                At(*cube, solid, {0, 0, 49.5f + reach}), At(*cube, neon, {0, 0, 60}),
+                                At(*cube, dissolving, {0, 0, 60}), At(*cube, litGlass, {0, 0, 60})};
+    builder.Build(View(), items, plan);
+    EXPECT_EQ(plan.culledItems, 1u);
+    ASSERT_EQ(plan.batches.size(), 4u);
+    EXPECT_EQ(plan.instances[plan.batches[0].firstInstance].model[3].z, 49.5f + reach);
+}
+
+TEST_F(Fixture, CopiesDifferingOnlyInColourShareABatchWithTheColourPerInstance) {
+    const auto red = solid.Instantiate();
+    red->SetColor({1, 0, 0, 1});
+    const auto twoSided = solid.Instantiate();
+    twoSided->cullBackFaces = false;
+    std::vector<DrawItem> items{At(*cube, *red, {0, 0, 10}), At(*cube, solid, {0, 0, 12}),
+                                At(*cube, *twoSided, {0, 0, 14})};
+    builder.Build(View(), items, plan);
+    ASSERT_EQ(plan.batches.size(), 2u);
+    ASSERT_EQ(plan.batches[0].instanceCount, 2u);
+    EXPECT_EQ(plan.instances[0].color, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(plan.instances[1].color, engine::Color::White());
+    EXPECT_EQ(plan.batches[1].material, twoSided.get());
+}
+
+TEST_F(Fixture, OpaqueGroupsAroundTheCameraDrawAfterEverythingInFrontOfThem) {
+    DrawItem tube = At(*ball, solid, {0, 0, 0});
+    tube.model = glm::scale(tube.model, Vector3(40.0f));  // the camera inside
+    std::vector<DrawItem> items{tube, At(*cube, other, {0, 0, 30}), At(*cube, solid, {0, 0, 10})};
+    builder.Build(View(), items, plan);
+    ASSERT_EQ(plan.batches.size(), 3u);
+    EXPECT_EQ(plan.instances[plan.batches[0].firstInstance].model[3].z, 10.0f);
+    EXPECT_EQ(plan.batches[1].material, &other);
+    EXPECT_EQ(plan.batches[2].mesh, ball.get());
+}
+
 TEST_F(Fixture, WithoutInstancingEveryItemIsItsOwnBatchInTheSameOrder) {
     std::vector<DrawItem> items{At(*cube, solid, {0, 0, 30}), At(*cube, solid, {0, 0, 10})};
     builder.instancing = false;
     builder.Build(View(), items, plan);
     ASSERT_EQ(plan.batches.size(), 2u);
-    EXPECT_EQ(plan.instances[0][3].z, 10.0f);
-    EXPECT_EQ(plan.instances[1][3].z, 30.0f);
+    EXPECT_EQ(plan.instances[0].model[3].z, 10.0f);
+    EXPECT_EQ(plan.instances[1].model[3].z, 30.0f);
 }
 
 }  // namespace

@@ -43,12 +43,13 @@ TEST_F(NullFrames, OnlyEnabledRenderersOnActiveObjectsOfTheLoopsSceneAreDrawn) {
     Cube(0, elsewhere);
     MeshRenderer& a = Cube(-1, scene);
     MeshRenderer& b = Cube(1, scene);
-    auto& own = b.material();  // b leaves the shared batch
-    (void)own;
+    b.material().SetFloat("_RimPower",
+                          5.0f);  // b's own copy changes more than its colour: a batch of its own
     loop.RunFrame(0.016f);
     EXPECT_EQ(device.frames(), 1);
     EXPECT_EQ(graphics.stats().items, 2);
     EXPECT_EQ(device.drawCalls(), 2);
+    EXPECT_EQ(graphics.stats().vertices, static_cast<std::int64_t>(2 * cube->indices.size()));
 
     a.SetEnabled(false);
     loop.RunFrame(0.016f);

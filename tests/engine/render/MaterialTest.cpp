@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -23,6 +27,35 @@ TEST(Material, NamedPropertiesReadBackAndMissingOnesReadAsZero) {
     EXPECT_EQ(m.GetTexture("_MainTex"), nullptr);
     EXPECT_FALSE(m.HasProperty("_Nothing"));
     EXPECT_EQ(m.color(), engine::Color::White());
+}
+
+TEST(Material, CopiesKeepOneBatchKeyUntilOneChangesMoreThanItsMainColour) {
+    Material source(ShaderKind::Neon);
+    const auto a = source.Instantiate();
+    const auto b = source.Instantiate();
+    a->SetColor({1, 0, 0, 1});
+    b->SetColor("_Color", {0, 1, 0, 1});
+    b->SetFloat("_EmissionStrength", source.GetFloat("_EmissionStrength"));  // the same value: no change
+    EXPECT_EQ(a->batchKey(), source.batchKey());
+    EXPECT_EQ(b->batchKey(), source.batchKey());
+    EXPECT_NE(a->id(), b->id());
+
+    // The source changing leaves its copies together, with a key of their own.
+    source.SetFloat("_EmissionStrength", 4.0f);
+    EXPECT_NE(source.batchKey(), a->batchKey());
+    EXPECT_EQ(a->batchKey(), b->batchKey());
+    for (const auto& change : std::vector<std::function<void(Material&)>>{
+             [](Material& m) { m.SetFloat("_DissolveAmount", 0.5f); },
+             [](Material& m) {
+                 m.SetColor("_DissolveEdgeColor", {0, 0, 1, 1});
+             },
+             [](Material& m) {
+                 m.SetTexture("_MainTex", std::make_shared<engine::Texture>(engine::PixelImage(1, 1)));
+             }}) {
+        const auto copy = a->Instantiate();
+        change(*copy);
+        EXPECT_NE(copy->batchKey(), a->batchKey());
+    }
 }
 
 TEST(Material, ARenderersOwnInstanceLeavesTheSharedMaterialAndOtherRenderersAlone) {

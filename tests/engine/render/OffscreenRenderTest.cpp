@@ -34,8 +34,8 @@ class Offscreen : public testing::Test {
         engine::RenderSettings::current().bloom = false;
         engine::RenderSettings::current().fog = false;
         ASSERT_TRUE(headless.rendering()) << "no offscreen GLES context (SDL_VIDEODRIVER=offscreen?)";
-        auto& camera = headless.scene().CreateGameObject("camera").AddComponent<engine::Camera>();
-        camera.backgroundColor = kBackground;
+        camera = &headless.scene().CreateGameObject("camera").AddComponent<engine::Camera>();
+        camera->backgroundColor = kBackground;
     }
     void TearDown() override { engine::RenderSettings::current() = {}; }
 
@@ -62,6 +62,7 @@ class Offscreen : public testing::Test {
     }
 
     engine::HeadlessPlatform headless{{.width = 90, .height = 160, .render = true}};
+    Camera* camera = nullptr;
 };
 
 TEST_F(Offscreen, DissolveZeroCoversTheCentreAndDissolveOneShowsTheBackground) {
@@ -75,6 +76,25 @@ TEST_F(Offscreen, DissolveZeroCoversTheCentreAndDissolveOneShowsTheBackground) {
     const PixelImage gone = Frame();
     for (const auto& [x, y] : {std::pair{45, 80}, std::pair{40, 75}, std::pair{50, 88}})
         EXPECT_TRUE(Near(gone.GetPixel(x, y), kBackground)) << x << "," << y;
+}
+
+// The gradient is drawn after the opaque surfaces, where they left the far depth, and under transparent ones.
+TEST_F(Offscreen, TheGradientFillsWhatOpaqueSurfacesLeaveAndTransparentOnesBlendOverIt) {
+    camera->clearMode = engine::CameraClear::Gradient;
+    camera->gradientTop = {1, 0, 0, 1};
+    camera->gradientBottom = {0, 1, 0, 1};
+    Add(engine::MeshBuilder::Box({1, 1, 1}), Solid({0, 0, 1}), {0, 0, 5});
+    auto glass = Solid({1, 1, 1, 0.5f});
+    glass->blendMode = engine::BlendMode::Alpha;
+    Add(engine::MeshBuilder::Box({0.6f, 0.6f, 0.6f}), glass, {-0.8f, -1.5f, 5});
+    const PixelImage image = Frame();
+    EXPECT_TRUE(Near(image.GetPixel(45, 80), {0, 0, 1}));
+    EXPECT_TRUE(Near(image.GetPixel(45, 0), {1, 0, 0}, 0.05f));
+    EXPECT_TRUE(Near(image.GetPixel(80, 159), {0, 1, 0}, 0.05f));
+    const Color blended = image.GetPixel(23, 121);
+    EXPECT_GT(blended.b, 0.4f) << blended.r << " " << blended.g << " "
+                               << blended.b;  // white over the gradient
+    EXPECT_GT(blended.g, 0.6f);
 }
 
 TEST_F(Offscreen, HalfDissolvedSurfacesShowHolesAndAGlowingEdge) {
@@ -102,6 +122,7 @@ TEST_F(Offscreen, AnInstanceChangeDoesNotLeakIntoAnotherRendererOfTheSharedMater
     Add(cube, shared, {1, 0, 5});
     left.material().SetColor({0, 1, 0, 1});
     const PixelImage image = Frame();
+    EXPECT_EQ(headless.device().drawCalls(), 1);  // one batch, the colour given per instance
     EXPECT_TRUE(Near(image.GetPixel(25, 80), {0, 1, 0}));
     EXPECT_TRUE(Near(image.GetPixel(65, 80), {1, 0, 0}));
 }

@@ -21,6 +21,31 @@ void Quad(DrawList& list, float mode) {
 
 }  // namespace
 
+TEST(DrawList, ABatchSplitsIntoRunsOfOneModeInOrder) {
+    const Texture sprites(4, 4, Texture::Format::Rgba8), font(4, 4, Texture::Format::Distance8);
+    DrawList list;
+    list.SetState(nullptr, nullptr);
+    Quad(list, DrawList::kPlain);
+    Quad(list, DrawList::kPlain);
+    list.SetState(&font, nullptr);
+    Quad(list, DrawList::kSdf);
+    list.SetState(&sprites, nullptr);
+    Quad(list, DrawList::kImage);
+    list.SetState(nullptr, nullptr);
+    Quad(list, DrawList::kPlain);
+    ASSERT_EQ(list.batches().size(), 1u);
+    std::vector<engine::UiModeRun> runs{{DrawList::kSdf, 99, 99}};  // replaced, not appended to
+    list.ModeRuns(list.batches()[0], runs);
+    ASSERT_EQ(runs.size(), 4u);
+    const float modes[] = {DrawList::kPlain, DrawList::kSdf, DrawList::kImage, DrawList::kPlain};
+    const std::uint32_t first[] = {0, 12, 18, 24}, count[] = {12, 6, 6, 6};
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].mode, modes[i]) << i;
+        EXPECT_EQ(runs[i].firstIndex, first[i]) << i;
+        EXPECT_EQ(runs[i].indexCount, count[i]) << i;
+    }
+}
+
 TEST(DrawList, BatchesHoldOneImageAndOneFontTextureAndOneClip) {
     const Texture sprites(4, 4, Texture::Format::Rgba8), other(4, 4, Texture::Format::Rgba8);
     const Texture font(4, 4, Texture::Format::Distance8);
