@@ -22,6 +22,7 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStorage.h"
+#include "game/gameplay/CoinObject.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/profile/PlayerStorage.h"
 #include "game/ui/UIController.h"
@@ -70,6 +71,8 @@ struct RunLog {
         RunRecord record;
         record.world = std::string(ToString(player.PlayerWorld()));
         record.mission = player.PlayerCurrentMission();
+        for (const engine::GameObject* root : scene->roots())
+            record.coinsPlaced += static_cast<int>(root->GetComponentsInChildren<game::CoinObject>().size());
         runs.push_back(std::move(record));
         obstacles.Read(*scene);
     }
@@ -206,6 +209,7 @@ std::string Outcome::SummaryJson() const {
         entry["seconds"] = run.seconds;
         entry["coins"] = run.coins;
         entry["coinsTaken"] = run.coinsTaken;
+        entry["coinsPlaced"] = run.coinsPlaced;
         entry["closest"] = run.closest ? Trace::Json(*run.closest) : Trace::Json(nullptr);
         summary["runs"].push_back(std::move(entry));
     }

@@ -18,10 +18,11 @@ namespace sim {
 struct RunRecord {
     std::string world;
     int mission = 0;
-    std::string result;  // empty while the run goes on
-    int seconds = 0;     // as the level-finish analytics event reports it
-    int coins = 0;       // the run's reward (RewardedCoins)
-    int coinsTaken = 0;  // coins picked up
+    std::string result;   // empty while the run goes on
+    int seconds = 0;      // as the level-finish analytics event reports it
+    int coins = 0;        // the run's reward (RewardedCoins)
+    int coinsTaken = 0;   // coins picked up
+    int coinsPlaced = 0;  // coins in the level when the run started
     // The least gap, in units, between the rider's trigger and an obstacle part while the rider moved
     // (negative: they overlapped); none when no part came near.
     std::optional<double> closest;
@@ -35,7 +36,7 @@ struct Outcome {
     std::string profile;  // the profile's text as last saved
     std::string hash;
     // {"frames", "seconds", "runs", "profile", "hash"}, one line; each run {"world", "mission", "result",
-    // "seconds", "coins", "coinsTaken", "closest"}.
+    // "seconds", "coins", "coinsTaken", "coinsPlaced", "closest"}.
     std::string SummaryJson() const;
 };
 
