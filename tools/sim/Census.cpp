@@ -31,6 +31,12 @@ std::int64_t ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerHeap = true;
+#else
+constexpr bool kSanitizerHeap = false;
+#endif
+
 std::int64_t HeapBytes() {
 #if defined(__SANITIZE_ADDRESS__)
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
@@ -62,7 +68,8 @@ Trace::Json Census::ToJson() const {
             {"listeners", listeners},
             {"objects", objects},
             {"levelObjects", levelObjects},
-            {"poolObjects", poolObjects}};
+            {"poolObjects", poolObjects},
+            {"sanitizerHeap", sanitizerHeap}};
 }
 
 Census TakeCensus(const engine::Scene& scene, int runs, std::string world, int mission) {
@@ -72,6 +79,7 @@ Census TakeCensus(const engine::Scene& scene, int runs, std::string world, int m
     census.mission = mission;
     census.residentBytes = ResidentBytes();
     census.heapBytes = HeapBytes();
+    census.sanitizerHeap = kSanitizerHeap;
     for (const engine::GameObject* root : scene.roots()) {
         for (const auto* pool : root->GetComponentsInChildren<game::ParticleController>(true)) {
             census.particlePool += pool->particleObjects.size();

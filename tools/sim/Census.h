@@ -19,6 +19,9 @@ struct Census {
     int mission = 0;
     std::int64_t residentBytes = 0;
     std::int64_t heapBytes = 0;  // allocated and not freed (the sanitizer's count in sanitizer builds)
+    // Whether the address sanitizer's allocator holds the memory: it keeps freed blocks back for a while, so
+    // resident memory then says little about the program's own.
+    bool sanitizerHeap = false;
     std::size_t particlePool = 0;
     std::size_t soundPool = 0;
     std::size_t tasks = 0;
