@@ -16,6 +16,7 @@
 #include "content/levels/LevelCatalogue.h"
 #include "content/levels/LevelPlacement.h"
 #include "content/levels/LevelReader.h"
+#include "content/rider/RiderTuning.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -38,7 +39,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kCruise = 25.0f;
+constexpr float kCruise = content::tuning::kCruiseSpeed;
 
 // Carries the rider's trigger and the camera down the tube each frame.
 class Ride : public engine::Component {

@@ -5,8 +5,8 @@
 namespace content::tuning {
 
 // Cruising speed, units per second: a 1,000-unit level takes about 40 s, and obstacles 70 units apart come
-// every 3 s, time enough to see one and steer around it. The shipped levels, the steering bot and the
-// scenario tests are proven at this speed; the level generator's "cruiseSpeed" (tools/levelgen) says 25.
+// every 3 s, time enough to see one and steer around it. The level generator (tools/levelgen) times the
+// shipped levels for this speed, and the steering bot and the scenario tests are proven at it.
 inline constexpr float kCruiseSpeed = 24.0f;
 // Degrees of roll per pixel of sideways finger movement: a drag across a 1,080-pixel-wide screen rolls the
 // rider half a turn (180 / 1080), so any point of the tube is one thumb stroke away.

@@ -702,7 +702,7 @@ void BulletWorld::SyncFromScene() {
             const btTransform target = e->BodyPose(p, q);
             body.setWorldTransform(target);
             // A placement, not a motion: no velocity from it.
-            if ((target.getOrigin() - e->previous.getOrigin()).length() > PhysicsWorld::kTeleportDistance)
+            if ((target.getOrigin() - e->previous.getOrigin()).length() > teleportDistance_)
                 body.setInterpolationWorldTransform(target);
         } else if (!SamePose(p, q, e->lastPosition, e->lastRotation)) {
             // Code moved the transform of a dynamic body: teleport it there, keeping its velocity.
@@ -775,7 +775,7 @@ void BulletWorld::SweepMovers() {
         const btTransform& from = e->previous;
         const btTransform& to = e->body->getWorldTransform();
         const float distance = (to.getOrigin() - from.getOrigin()).length();
-        if (distance <= 0.0f || distance > PhysicsWorld::kTeleportDistance) continue;
+        if (distance <= 0.0f || distance > teleportDistance_) continue;
         for (const auto& part : e->parts) {
             // A move shorter than the shape's half thickness leaves no gap between the two poses.
             if (distance <= part->minHalfExtent) continue;
@@ -804,7 +804,8 @@ void BulletWorld::CollectManifoldPairs() {
     }
 }
 
-void BulletWorld::Step(float dt) {
+void BulletWorld::Step(float dt, float teleportDistance) {
+    teleportDistance_ = teleportDistance;
     if (dt != step_) {
         // Drag is per step: bodies built for another step (before the first, or when it changed) follow.
         step_ = dt;

@@ -59,7 +59,8 @@ class BulletWorld {
     void SetAngularVelocity(Rigidbody& rb, const Vector3& value);
     void AddForce(Rigidbody& rb, const Vector3& force, bool impulse);
 
-    void Step(float dt);
+    // One step of dt; a body moved further than teleportDistance since the last step was placed.
+    void Step(float dt, float teleportDistance);
 
     int bodyCount() const;
     int colliderCount() const;
@@ -134,6 +135,7 @@ class BulletWorld {
     bool jointsPending_ = false;
     // The fixed step the loop last handed Step; drag turns into damping for it.
     float step_ = Time::kDefaultFixedDeltaTime;
+    float teleportDistance_ = 0.0f;  // this step's
     TriggerPairs pairs_;
 };
 

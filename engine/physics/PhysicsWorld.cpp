@@ -6,6 +6,7 @@
 #include "engine/core/FrameTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BulletWorld.h"
 
 namespace engine {
@@ -60,7 +61,15 @@ void PhysicsWorld::Prepare(GameObject& object) {
 }
 
 void PhysicsWorld::Step(const FrameTime& time) {
-    impl_->Step(time.deltaTime);
+    // Code moves bodies in a frame's update, and between two steps of one frame only the fixed step's
+    // motion happens.
+    float motionSeconds = time.deltaTime;
+    if (time.frameCount != steppedFrame_) {
+        motionSeconds = std::max(motionSeconds, steppedFrameSeconds_);
+        steppedFrame_ = time.frameCount;
+        steppedFrameSeconds_ = time.unscaledDeltaTime * Time::timeScale();
+    }
+    impl_->Step(time.deltaTime, kTeleportSpeed * motionSeconds);
 }
 
 int PhysicsWorld::bodyCount() const {

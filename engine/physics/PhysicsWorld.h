@@ -15,6 +15,7 @@
 // leaves keeps its Bullet objects aside and takes them back when it comes back unchanged, so that switching
 // level objects on and off allocates nothing.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/SceneState.h"
@@ -53,9 +54,12 @@ class PhysicsWorld final : public SceneState {
     // Anything else joins as usual when it is switched on.
     void Prepare(GameObject& object);
 
-    // A body that moves further than this in one step (250 units/s at 50 Hz) was placed, not moved: nothing
-    // on its way is swept for triggers, and a kinematic body gets no velocity from the jump.
-    static constexpr float kTeleportDistance = 5.0f;
+    // A body that moves faster than this was placed, not moved: nothing on its way is swept for triggers, and
+    // a kinematic body gets no velocity from the jump. The speed is judged over the time the motion a step
+    // sees took: the frame whose update made it (clamped to Time::maximumDeltaTime), or the fixed step when
+    // that is longer. So at 50 Hz steps and 60 frames a second a jump of 5 units is a placement, and in the
+    // longest frame only one of 83: a rider at 30 units/s still sweeps through a thin bar.
+    static constexpr float kTeleportSpeed = 250.0f;
 
     // What the simulation holds now (tests and benchmarks).
     int bodyCount() const;
@@ -81,6 +85,10 @@ class PhysicsWorld final : public SceneState {
 
     Scene& scene_;
     std::unique_ptr<BulletWorld> impl_;
+    // The frame of the last step and its scaled length: the first step of a later frame sees what that
+    // frame's update moved.
+    std::int64_t steppedFrame_ = -1;
+    float steppedFrameSeconds_ = 0.0f;
 };
 
 }  // namespace engine

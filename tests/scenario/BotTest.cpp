@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "game/profile/Player.h"
@@ -128,6 +130,55 @@ TEST_F(BotTest, ALevelLostUnsteeredIsWonByTheBotsDragsAndItsRecordingReplaysTheS
     const sim::Outcome replayed = Run(options);
     EXPECT_EQ(replayed.hash, steered.hash);
     EXPECT_EQ(replayed.SummaryJson(), steered.SummaryJson());
+}
+
+// Several runs in one process: it stops after their count, takes a census as each starts, keeps no trace
+// lines (they would pile up), still reports each run's seconds, and writes the path the rider rode.
+TEST_F(BotTest, RunsInOneProcessStopAfterTheirCountWithACensusAndThePathRidden) {
+    sim::SimOptions options = Options(600.0);
+    options.bot = true;
+    options.botNoise = 1.0;
+    options.levelWorld = "First";
+    options.levelMission = 7;
+    options.runs = 2;
+    options.census = true;
+    options.pathFile = File("path.jsonl");
+    const sim::Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.runs.size(), 2u);
+    for (const sim::RunRecord& run : outcome.runs) {
+        EXPECT_FALSE(run.result.empty());
+        EXPECT_GT(run.seconds, 0);
+        EXPECT_GT(run.coinsPlaced, 0);
+    }
+    EXPECT_TRUE(trace.empty());
+    // At the start, as each run starts, at the end.
+    ASSERT_EQ(outcome.census.size(), 4u);
+    EXPECT_EQ(outcome.census[1].world, "First");
+    EXPECT_EQ(outcome.census[1].mission, 7);
+    EXPECT_EQ(outcome.census[2].runs, 1);
+    EXPECT_GT(outcome.census[1].levelObjects, 100u);
+    EXPECT_GT(outcome.census[1].objects, outcome.census[1].levelObjects);
+    EXPECT_GE(outcome.census[3].soundPool, 10u);
+    EXPECT_GT(outcome.census[3].heapBytes, 0);
+    EXPECT_GT(outcome.census[3].residentBytes, outcome.census[3].heapBytes / 2);
+
+    // The first run's path: from the start into the level, always deeper, steered off the bottom somewhere.
+    std::ifstream in(File("path.jsonl"));
+    std::vector<std::pair<double, double>> first;
+    std::set<int> runs;
+    for (std::string line; std::getline(in, line);) {
+        const auto point = sim::Trace::Json::parse(line);
+        runs.insert(point["run"].get<int>());
+        if (point["run"] == 0) first.emplace_back(point["depth"], point["angle"]);
+    }
+    EXPECT_EQ(runs, (std::set<int>{0, 1}));
+    ASSERT_GT(first.size(), 60u);
+    EXPECT_LT(first.front().first, 1.0);
+    EXPECT_GT(first.back().first, 40.0);
+    EXPECT_TRUE(std::is_sorted(first.begin(), first.end(),
+                               [](const auto& a, const auto& b) { return a.first < b.first; }));
+    EXPECT_TRUE(
+        std::any_of(first.begin(), first.end(), [](const auto& p) { return std::abs(p.second) > 5.0; }));
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ TEST(SimulatorArgumentsTest, EveryBadArgumentIsRefusedWithAMessageNamingItsFlag)
         {{"--size", "540"}, "--size "},
         {{"--size", "0x960"}, "--size "},
         {{"--until", "draw"}, "--until "},
+        {{"--runs", "0"}, "--runs "},
+        {{"--runs", "many"}, "--runs "},
+        {{"--path", ""}, "--path "},
         {{"--replay", "a.jsonl", "--bot"}, "--replay "},
         {{"--trace"}, "--trace needs a value"},
         {{"--fast"}, "unknown argument '--fast'"},
@@ -47,9 +50,11 @@ TEST(SimulatorArgumentsTest, FlagsAreReadWithTheirDefaults) {
     EXPECT_EQ(defaults.seed, 1u);
     EXPECT_EQ(defaults.width, 540);
     EXPECT_EQ(defaults.height, 960);
-    const auto options = std::get<sim::SimOptions>(sim::ParseArguments(
-        {"--level", "Second:3", "--screenshot", "1.5:a.png", "--screenshot", "3:b.png", "--size", "720x1280",
-         "--until", "lose", "--bot", "--bot-noise", "0.25", "--seed", "42"}));
+    const auto options = std::get<sim::SimOptions>(
+        sim::ParseArguments({"--level", "Second:3",    "--screenshot", "1.5:a.png", "--screenshot",
+                             "3:b.png", "--size",      "720x1280",     "--until",   "lose",
+                             "--bot",   "--bot-noise", "0.25",         "--seed",    "42",
+                             "--runs",  "7",           "--census",     "--path",    "p.jsonl"}));
     EXPECT_EQ(options.levelWorld, "Second");
     EXPECT_EQ(options.levelMission, 3);
     ASSERT_EQ(options.screenshots.size(), 2u);
@@ -59,6 +64,9 @@ TEST(SimulatorArgumentsTest, FlagsAreReadWithTheirDefaults) {
     EXPECT_EQ(options.until, sim::Until::Lose);
     EXPECT_EQ(options.botNoise, 0.25);
     EXPECT_EQ(options.seed, 42u);
+    EXPECT_EQ(options.runs, 7);
+    EXPECT_TRUE(options.census);
+    EXPECT_EQ(options.pathFile, "p.jsonl");
 }
 
 TEST(SimulatorInputFileTest, AStepGoesIntoTheFirstFrameEndingAtOrAfterItsTime) {

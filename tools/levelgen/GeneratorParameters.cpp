@@ -80,7 +80,9 @@ GeneratorParameters ReadGeneratorParameters(const std::string& path) {
     std::string where = "/";
     try {
         const Json root = Json::parse(in);
-        parameters.cruiseSpeed = root.at("cruiseSpeed").get<float>();
+        if (root.contains("cruiseSpeed"))
+            throw std::runtime_error(
+                "cruiseSpeed: the cruising speed is the rider's, in content/rider/RiderTuning.h");
         parameters.levelSeconds = root.at("levelSeconds").get<float>();
         for (const Json& w : root.at("worlds")) {
             WorldParameters world;

@@ -1,8 +1,8 @@
 #pragma once
-// The level generator's parameters, all in one file (tools/levelgen/parameters.json): the rider's pace, and
-// for each world its looks and one entry per level saying how hard that level is. Difficulty is in the
-// numbers: gates closer together (`gap`), obstacles turning faster (`turn`), less guaranteed room between
-// them (`safeAngle`), more gates of two obstacles (`doubles`), and coins and walls set off the safe line
+// The level generator's parameters, all in one file (tools/levelgen/parameters.json): for each world its
+// looks and one entry per level saying how hard that level is. Difficulty is in the numbers: gates closer
+// together (`gap`), obstacles turning faster (`turn`), less guaranteed room between them (`safeAngle`), more
+// gates of two obstacles (`doubles`), and coins and walls set off the safe line
 // (`lure`, `lureAngle`, `wallOffset`).
 
 #include <array>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/levels/LevelData.h"
+#include "content/rider/RiderTuning.h"
 
 namespace levelgen {
 
@@ -61,8 +62,9 @@ struct WorldParameters {
 };
 
 struct GeneratorParameters {
-    // The rider's cruising speed in units per second.
-    float cruiseSpeed = 25.0f;
+    // The rider's cruising speed in units per second: the rider's own tuning, so that the levels are timed
+    // for the pace the game rides at.
+    static constexpr float cruiseSpeed = content::tuning::kCruiseSpeed;
     // Seconds from a level being built to the rider beginning to move, for the safe line the coins follow
     // (the bot's start, pressing Play at once).
     float levelSeconds = 0.0f;

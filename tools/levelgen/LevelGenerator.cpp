@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "content/rider/RiderBody.h"
 #include "tools/levelgen/Gates.h"
 #include "tools/levelgen/ObstacleArcs.h"
 #include "tools/levelgen/RideTimeline.h"
@@ -18,10 +19,12 @@ using content::ObstacleShape;
 
 // The level's frame around the ride.
 constexpr float kFinishLength = 4.0f;
-// After a win the body stands past the finish where the rider comes to rest, facing back up the tube, and
-// the camera further down the tube looks back at it.
+// After a win the body stands past the finish where the rider comes to rest, and the camera further down
+// the tube looks back up it (yaw 0, towards +z) at the dancer's face: the body is turned so that the
+// character, standing at its stance angle on the body, faces down the tube (yaw 180).
 constexpr float kFinishPlayerAfter = 40.0f;
 constexpr float kFinishCameraAfter = 52.0f;
+constexpr float kFinishPlayerYaw = 180.0f - content::kRiderStanceYaw - 360.0f;
 constexpr float kTubeAfterFinish = 70.0f;
 constexpr float kSegmentLength = 210.0f;
 // The first gate comes this many seconds into the ride (plus up to half a second).
@@ -113,7 +116,7 @@ class Generator {
         level_.spawn = {0.0f, 0.0f};
         level_.finish = {finish, kFinishLength};
         level_.finishCamera = {{0.0f, -2.5f, -(finish + kFinishCameraAfter)}, {8.0f, 0.0f, 0.0f}};
-        level_.finishPlayer = {{0.0f, -5.0f, -(finish + kFinishPlayerAfter)}, {0.0f, 180.0f, 0.0f}};
+        level_.finishPlayer = {{0.0f, -5.0f, -(finish + kFinishPlayerAfter)}, {0.0f, kFinishPlayerYaw, 0.0f}};
     }
 
     // The guaranteed free width of the gate made of the obstacles from `first` on.

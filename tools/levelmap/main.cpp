@@ -42,7 +42,10 @@ int Run(const std::vector<std::string>& args) {
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if ((args[i] == "--parameters" || args[i] == "--path") && i + 1 < args.size()) {
-            (args[i] == "--path" ? pathFile : parametersFile) = args[++i];
+            // The flag picks the target before the value is taken: in an assignment the right side is
+            // evaluated first, so choosing inside it would compare the value.
+            std::string& target = args[i] == "--path" ? pathFile : parametersFile;
+            target = args[++i];
         } else if (args[i].rfind("--", 0) == 0) {
             std::cerr << "zedavavo-levelmap: unknown flag " << args[i] << "\n";
             return 2;

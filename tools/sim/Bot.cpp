@@ -32,6 +32,10 @@ constexpr double kNoticeSeconds = 3.0;
 constexpr double kNoisyNoticeSeconds = 2.2;
 // How far off the middle of the gap a noisy hand aims at noise 1, in degrees of roll.
 constexpr double kNoisyRollDegrees = 20.0;
+// A distracted player now and then looks away and sees an obstacle only when it is nearly there: the chance
+// of such a lapse per obstacle at noise 1, and how near it is when seen.
+constexpr double kNoisyLapseChance = 0.2;
+constexpr double kLapseNoticeSeconds = 0.4;
 // Differences of steering smaller than this are left alone.
 constexpr float kSteadyDegrees = 0.25f;
 }  // namespace
@@ -114,13 +118,16 @@ void Bot::Steer(std::int64_t frame, const game::PlayerController& rider, TouchFe
     const float horizontal = rider.Horizontal();
     auto aim = path_.SafeRoll(view, horizontal, static_cast<float>(handSpeed) * std::abs(degreesPerTouchUnit),
                               heldAim_);
-    const double noticeFrames = (kNoticeSeconds - noise_ * kNoisyNoticeSeconds) * kFrameRate;
-    if (aim && (view.position.z - aim->depth) / view.unitsPerFrame > noticeFrames) aim.reset();
-    heldAim_ = aim ? std::optional<float>(aim->roll) : std::nullopt;
     if (aim && aim->depth != aimedDepth_) {
+        // A new obstacle ahead: how far off the bot will aim at it, and how early it will see it.
         aimedDepth_ = aim->depth;
         aimError_ = static_cast<float>(noise_ * kNoisyRollDegrees * (Uniform() * 2.0 - 1.0));
+        noticeSeconds_ = Uniform() < noise_ * kNoisyLapseChance
+                             ? kLapseNoticeSeconds
+                             : kNoticeSeconds - noise_ * kNoisyNoticeSeconds;
     }
+    if (aim && (view.position.z - aim->depth) / view.unitsPerFrame > noticeSeconds_ * kFrameRate) aim.reset();
+    heldAim_ = aim ? std::optional<float>(aim->roll) : std::nullopt;
     planned_.push_back(aim ? aim->roll + aimError_ : horizontal);
     const auto delay = static_cast<std::size_t>(
         std::lround((kSteerReactionSeconds + noise_ * kNoisySteerDelaySeconds) * kFrameRate));

@@ -5,8 +5,8 @@
 // board, and closes the rate-us question). While the rider moves it steers by dragging: it reads the
 // level's turning obstacles and rolls the rider to the middle of a free gap of the next one (SafePath.h),
 // letting go and gripping again when the finger nears the screen's edge. With noise (0 to 1) it reacts
-// later, drags slower and aims less precisely, in proportion. Its own random numbers come from the seed and
-// never touch the game's generator.
+// later, drags slower, aims less precisely and now and then sees an obstacle only when it is nearly there,
+// in proportion. Its own random numbers come from the seed and never touch the game's generator.
 
 #include <cstdint>
 #include <deque>
@@ -59,6 +59,7 @@ class Bot {
     std::optional<float> heldAim_;  // the aim of the frame before
     float aimError_ = 0.0f;
     float aimedDepth_ = 0.0f;
+    double noticeSeconds_ = 0.0;  // how far ahead the obstacle aimed at is seen
     bool fingerDown_ = false;
     double fingerX_ = 0.0, fingerY_ = 0.0;
 };

@@ -133,6 +133,25 @@ const std::map<std::string, Flag>& Flags() {
               o.until = found->second;
               return std::string();
           }}},
+        {"--runs",
+         {true,
+          [](SimOptions& o, const std::string& v) {
+              return ParseInt(v, o.runs) && o.runs > 0 && o.runs <= 100000
+                         ? std::string()
+                         : "needs a number of runs from 1 to 100000, got '" + v + "'";
+          }}},
+        {"--census",
+         {false,
+          [](SimOptions& o, const std::string&) {
+              o.census = true;
+              return std::string();
+          }}},
+        {"--path",
+         {true,
+          [](SimOptions& o, const std::string& v) {
+              o.pathFile = v;
+              return v.empty() ? std::string("needs a file") : std::string();
+          }}},
     };
     return flags;
 }
@@ -163,7 +182,7 @@ const char* Usage() {
     return "usage: zedavavo-sim [--data-dir DIR] [--seconds S] [--seed N] [--script FILE] [--bot]\n"
            "                    [--bot-noise X] [--level WORLD:MISSION] [--trace FILE]\n"
            "                    [--screenshot T:FILE.png]... [--size WxH] [--record FILE | --replay FILE]\n"
-           "                    [--until win|lose|finish]\n";
+           "                    [--until win|lose|finish] [--runs N] [--census] [--path FILE]\n";
 }
 
 }  // namespace sim

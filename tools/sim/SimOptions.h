@@ -33,6 +33,9 @@ struct SimOptions {
     std::string recordFile;
     std::string replayFile;
     Until until = Until::Never;
+    int runs = 0;          // stop after this many level finishes (0: no such limit)
+    bool census = false;   // a census at the start, as every run starts and at the end
+    std::string pathFile;  // the rider's depth and angle, frame by frame while it moves
 };
 
 // A message naming the flag, for exit code 2.

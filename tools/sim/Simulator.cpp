@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,8 @@
 #include "game/core/DependencyContainer.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStorage.h"
+#include "game/core/LevelController.h"
+#include "game/gameplay/CoinObject.h"
 #include "game/gameplay/PlayerController.h"
 #include "game/profile/PlayerStorage.h"
 #include "game/ui/UIController.h"
@@ -61,17 +64,42 @@ struct RunLog {
     const engine::Scene* scene = nullptr;
     int coinReward = 1;
     std::vector<RunRecord> runs;
+    std::size_t secondsTaken = 0;  // runs before this one have their seconds
     int finishes = 0;
     std::optional<game::LevelResult> lastFinish;
     SafePath obstacles;
+    bool census = false;
+    std::vector<Census> censuses;
+    std::ofstream* path = nullptr;             // the rider's way, when asked for
+    const engine::Transform* level = nullptr;  // the root of the level the run plays
 
-    void OnStart() {
+    void TakeCensus() {
         const game::Player& player = storage->ConcretePlayer();
+        censuses.push_back(sim::TakeCensus(*scene, finishes, std::string(ToString(player.PlayerWorld())),
+                                           player.PlayerCurrentMission()));
+    }
+    void OnStart() {
+        if (census) TakeCensus();
+        const game::Player& player = storage->ConcretePlayer();
+        level = nullptr;
+        for (const engine::GameObject* root : scene->roots()) {
+            for (const auto* controller : root->GetComponentsInChildren<game::LevelController>())
+                level = &controller->transform();
+        }
         RunRecord record;
         record.world = std::string(ToString(player.PlayerWorld()));
         record.mission = player.PlayerCurrentMission();
+        for (const engine::GameObject* root : scene->roots())
+            record.coinsPlaced += static_cast<int>(root->GetComponentsInChildren<game::CoinObject>().size());
         runs.push_back(std::move(record));
         obstacles.Read(*scene);
+    }
+    // The trace's lines as they are written: a level-finish event gives the seconds of the run it ends.
+    void OnTraceLine(const Trace::Json& line) {
+        if (line["kind"] != "analytics" || line["event"] != "level_finish") return;
+        while (secondsTaken < runs.size() && runs[secondsTaken].result.empty()) ++secondsTaken;
+        if (secondsTaken == runs.size()) return;
+        runs[secondsTaken++].seconds = std::stoi(line["parameters"].value("time", std::string("0")));
     }
     void OnFinish(game::LevelResult result) {
         if (runs.empty() || !runs.back().result.empty()) runs.push_back({});  // a finish without a start
@@ -88,6 +116,13 @@ struct RunLog {
         const auto* trigger = rider->GetComponent<engine::Collider>();
         if (!trigger) return;
         const engine::Transform& root = rider->transform();
+        if (path && level) {
+            *path << Trace::Json{{"run", runs.size() - 1},
+                                 {"depth", level->position().z - root.position().z},
+                                 {"angle", rider->Horizontal()}}
+                         .dump()
+                  << '\n';
+        }
         const std::optional<float> gap = obstacles.Clearance(
             Place(LocalBox(*trigger), root.position(), root.rotation(), root.lossyScale()));
         std::optional<double>& closest = runs.back().closest;
@@ -116,17 +151,6 @@ class RunHooks {
   private:
     RunLog& log_;
 };
-
-// The seconds each finished run reports, from the level-finish events in order.
-void TakeSeconds(const std::vector<Trace::Json>& lines, std::vector<RunRecord>& runs) {
-    auto run = runs.begin();
-    for (const Trace::Json& line : lines) {
-        if (line["kind"] != "analytics" || line["event"] != "level_finish") continue;
-        while (run != runs.end() && run->result.empty()) ++run;
-        if (run == runs.end()) return;
-        (run++)->seconds = std::stoi(line["parameters"].value("time", std::string("0")));
-    }
-}
 
 bool Reached(Until until, game::LevelResult result) {
     switch (until) {
@@ -206,11 +230,16 @@ std::string Outcome::SummaryJson() const {
         entry["seconds"] = run.seconds;
         entry["coins"] = run.coins;
         entry["coinsTaken"] = run.coinsTaken;
+        entry["coinsPlaced"] = run.coinsPlaced;
         entry["closest"] = run.closest ? Trace::Json(*run.closest) : Trace::Json(nullptr);
         summary["runs"].push_back(std::move(entry));
     }
     summary["profile"] = profile;
     summary["hash"] = hash;
+    if (!census.empty()) {
+        summary["census"] = Trace::Json::array();
+        for (const Census& entry : census) summary["census"].push_back(entry.ToJson());
+    }
     return summary.dump();
 }
 
@@ -233,6 +262,7 @@ Outcome Simulator::Run() {
 Outcome Simulator::RunIn(const std::string& dataDirectory) {
     Trace& trace = trace_.emplace(options_.traceFile);
     if (!trace.open()) return Failure(2, "--trace " + options_.traceFile + ": cannot be written");
+    trace.KeepLines(options_.runs == 0);
     std::vector<InputStep> steps;
     for (const auto& [flag, file] :
          {std::pair{"--script", options_.scriptFile}, {"--replay", options_.replayFile}}) {
@@ -270,6 +300,14 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
     // The trace listens first: every raise is written before the game's listeners run.
     ChannelTrace channels(trace);
     RunLog log;
+    log.census = options_.census;
+    trace.SetObserver([&log](const Trace::Json& line) { log.OnTraceLine(line); });
+    std::ofstream path;
+    if (!options_.pathFile.empty()) {
+        path.open(options_.pathFile);
+        if (!path) return Failure(2, "--path " + options_.pathFile + ": cannot be written");
+        log.path = &path;
+    }
     RunHooks hooks(trace, log);
 
     const engine::Vector2 screen{static_cast<float>(options_.width), static_cast<float>(options_.height)};
@@ -295,6 +333,8 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
                                   std::to_string(count - 1) + ")");
         }
     }
+
+    if (options_.census) log.TakeCensus();
 
     TouchFeed feed(screen, recorder ? &*recorder : nullptr);
     Bot bot(options_.seed, options_.botNoise);
@@ -350,7 +390,9 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
         ++frame;
         if (log.finishes > finishesBefore && log.lastFinish && Reached(options_.until, *log.lastFinish))
             break;
+        if (options_.runs > 0 && log.finishes >= options_.runs) break;
     }
+    if (options_.census) log.TakeCensus();
 
     // The end of the run is the app quitting: the game flow saves, and saves again as the scene goes.
     trace.SetFrame(frame);
@@ -363,11 +405,11 @@ Outcome Simulator::RunIn(const std::string& dataDirectory) {
     }
 
     Outcome outcome;
-    TakeSeconds(trace.lines(), log.runs);
     outcome.frames = frame;
     outcome.runs = std::move(log.runs);
     outcome.profile = services.prefs().lastSavedProfile();
     outcome.hash = hash.hex();
+    outcome.census = std::move(log.censuses);
     return outcome;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sim/Census.h"
 #include "tools/sim/SimOptions.h"
 #include "tools/sim/Trace.h"
 
@@ -18,10 +19,11 @@ namespace sim {
 struct RunRecord {
     std::string world;
     int mission = 0;
-    std::string result;  // empty while the run goes on
-    int seconds = 0;     // as the level-finish analytics event reports it
-    int coins = 0;       // the run's reward (RewardedCoins)
-    int coinsTaken = 0;  // coins picked up
+    std::string result;   // empty while the run goes on
+    int seconds = 0;      // as the level-finish analytics event reports it
+    int coins = 0;        // the run's reward (RewardedCoins)
+    int coinsTaken = 0;   // coins picked up
+    int coinsPlaced = 0;  // coins in the level when the run started
     // The least gap, in units, between the rider's trigger and an obstacle part while the rider moved
     // (negative: they overlapped); none when no part came near.
     std::optional<double> closest;
@@ -34,8 +36,10 @@ struct Outcome {
     std::vector<RunRecord> runs;
     std::string profile;  // the profile's text as last saved
     std::string hash;
+    std::vector<Census> census;  // with --census
     // {"frames", "seconds", "runs", "profile", "hash"}, one line; each run {"world", "mission", "result",
-    // "seconds", "coins", "coinsTaken", "closest"}.
+    // "seconds", "coins", "coinsTaken", "coinsPlaced", "closest"}; with a census also "census", a list of
+    // Census::ToJson.
     std::string SummaryJson() const;
 };
 
@@ -44,7 +48,8 @@ class Simulator {
     explicit Simulator(SimOptions options) : options_(std::move(options)) {}
     Outcome Run();
 
-    // Every line of the trace (the file holds the same), for tests that run in-process; after Run.
+    // Every line of the trace (the file holds the same), for tests that run in-process; after Run. None for
+    // a run of --runs, whose lines would pile up run after run.
     const std::vector<Trace::Json>& traceLines() const { return trace_->lines(); }
 
   private:

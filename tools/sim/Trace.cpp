@@ -15,7 +15,8 @@ Trace::Json Trace::Line(const char* kind) const {
 
 void Trace::Write(Json line) {
     if (out_.is_open()) out_ << line.dump() << '\n';
-    lines_.push_back(std::move(line));
+    if (observer_) observer_(line);
+    if (keepLines_) lines_.push_back(std::move(line));
 }
 
 void Trace::Channel(const std::string& channel, const Json& payload) {

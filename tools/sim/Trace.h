@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,8 +31,12 @@ class Trace {
     void Analytics(const std::string& event, const Json& parameters);
     void Save(const std::string& profile);
 
-    // Every line written so far, in order (tests read it without a file).
+    // Every line written so far, in order (tests read it without a file); none when not kept.
     const std::vector<Json>& lines() const { return lines_; }
+    // Whether lines stay in memory (default): a long run's would grow with every run.
+    void KeepLines(bool keep) { keepLines_ = keep; }
+    // Called with every line as it is written.
+    void SetObserver(std::function<void(const Json&)> observer) { observer_ = std::move(observer); }
 
   private:
     Json Line(const char* kind) const;
@@ -40,6 +46,8 @@ class Trace {
     std::ofstream out_;
     std::int64_t frame_ = 0;
     std::vector<Json> lines_;
+    bool keepLines_ = true;
+    std::function<void(const Json&)> observer_;
 };
 
 }  // namespace sim

@@ -10,6 +10,7 @@
 
 #include "content/levels/LevelPlacement.h"
 #include "content/levels/LevelReader.h"
+#include "content/rider/RiderTuning.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
@@ -27,8 +28,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// The cruising speed the levels are timed for (the level generator's "cruiseSpeed").
-constexpr float kCruiseSpeed = 25.0f;
+// The cruising speed the levels are timed for: the rider's.
+constexpr float kCruiseSpeed = content::tuning::kCruiseSpeed;
 
 std::vector<GameObject*> Tagged(const GameObject& root, std::string_view tag) {
     std::vector<GameObject*> found;

@@ -107,6 +107,45 @@ TEST(Trigger, FastMoversDoNotSkipThinTriggers) {
     }
 }
 
+// The rider's way of moving: a kinematic trigger carried by code in Update, so a long frame moves it far
+// between two steps. However long the frame (up to the longest the loop allows, and one clamped to it) the
+// thin bar on its way is reported; a jump far faster than any motion is still a placement.
+TEST(Trigger, BodiesMovedInLongFramesSweepAndOnlyPlacementsJump) {
+    class UpdateMover : public engine::Component {
+      public:
+        void Update() override {
+            transform().SetPosition(transform().position() + velocity * engine::Time::deltaTime());
+        }
+        engine::Vector3 velocity{0.0f};
+    };
+    for (float frame : {1.0f / 60.0f, 1.0f / 6.0f + 0.01f, engine::Time::maximumDeltaTime, 0.5f}) {
+        SCOPED_TRACE(testing::Message() << "frames of " << frame << " s");
+        PhysicsScene w;
+        w.world.SetGravity(Vector3(0.0f));
+        GameObject& bar = w.Box("bar", Vector3(0.0f, 0.0f, -7.37f), Vector3(4.0f, 0.3f, 0.1f), true);
+        GameObject& rider = w.Box("rider", Vector3(0.0f), Vector3(0.8f, 0.4f, 1.2f), true, Body::Kinematic);
+        rider.AddComponent<UpdateMover>().velocity = Vector3(0.0f, 0.0f, -30.0f);
+        TriggerLog& log = PhysicsScene::Log(bar);
+        for (int i = 0; i < 1200 && rider.transform().position().z > -20.0f; ++i) w.loop.RunFrame(frame);
+        EXPECT_EQ(log.entered, Names{"rider"});
+    }
+    // Placed past the bar and back in single frames: two jumps of 90 units, nothing on the way reported.
+    for (float frame : {1.0f / 60.0f, engine::Time::maximumDeltaTime}) {
+        SCOPED_TRACE(testing::Message() << "placed in a frame of " << frame << " s");
+        PhysicsScene w;
+        GameObject& bar = w.Box("bar", Vector3(0.0f, 0.0f, -45.0f), Vector3(4.0f, 0.3f, 0.1f), true);
+        GameObject& rider = w.Box("rider", Vector3(0.0f), Vector3(0.8f, 0.4f, 1.2f), true, Body::Kinematic);
+        TriggerLog& log = PhysicsScene::Log(bar);
+        w.loop.RunFrame(frame);
+        rider.transform().SetPosition(Vector3(0.0f, 0.0f, -90.0f));
+        w.loop.RunFrame(frame);
+        rider.transform().SetPosition(Vector3(0.0f));
+        w.loop.RunFrame(frame);
+        w.loop.RunFrame(frame);
+        EXPECT_TRUE(log.entered.empty());
+    }
+}
+
 TEST(Trigger, DeactivatedObjectsLeaveAtOnceAndComeBackOnActivation) {
     PhysicsScene w;
     GameObject& coin = w.Box("coin", Vector3(0.0f), Vector3(1.0f), true);
