@@ -18,7 +18,10 @@ engine::GameObject& BuildLevel(engine::Scene& scene, engine::Transform* parent, 
     controller.dependencyContainerSO = assets.dependencyContainer;
     auto& window = root.AddComponent<game::LevelWindow>();
     window.dependencyContainerSO = assets.dependencyContainer;
-    if (assets.mainCamera) window.visible = assets.mainCamera->farClipPlane;
+    if (assets.mainCamera) {
+        window.visible = assets.mainCamera->farClipPlane;
+        window.viewer = assets.mainCamera->transform();
+    }
 
     LevelLooks looks;
     LevelBuild build{scene, root.transform(), level, assets, looks};

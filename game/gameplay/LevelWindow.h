@@ -8,7 +8,11 @@
 //                                     turns on to where it would be);
 //   renderers (in the draw list) and  within `visible` units either way: the camera's far plane, so nothing
 //   turning obstacles                 that could show is ever left out, even when the camera looks back (an
-//                                     obstacle coming back stands where it would have turned to).
+//                                     obstacle coming back stands where it would have turned to);
+//   fogged renderers                  opaque lit ones, which the fog paints in its flat colour past its end:
+//                                     within the fog's end plus `fogMargin` of the camera (`viewer`) either
+//                                     way, or `visible` when nearer; an object drawn only by such renderers
+//                                     turns within that window too.
 // The margins are seconds of riding: nothing the rider can meet is ever out, and a run plays exactly as with
 // the whole level in.
 //
@@ -21,6 +25,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace game {
 
@@ -33,19 +38,23 @@ class LevelWindow : public engine::Component {
     float livelyAhead = 200.0f;
     float nearBehind = 20.0f;
     float visible = 1000.0f;
+    float fogMargin = 20.0f;
+    // The camera the fogged renderers are judged from; without one, the rider.
+    engine::Ref<engine::Transform> viewer;
 
     void Start() override;
     // Before each physics step.
     void FixedUpdate() override;
 
   private:
-    // What switches together: colliders and bodies; coins; renderers and turning obstacles.
-    static constexpr std::size_t kKinds = 3;
+    // What switches together: colliders and bodies; coins; renderers and turning obstacles; the same when
+    // only the fog's end can show them.
+    static constexpr std::size_t kKinds = 4;
     struct Span {
         float nearZ = 0.0f;  // the reach closest to the level's start (largest z)
         float farZ = 0.0f;   // the reach farthest down the level (smallest z)
         std::array<std::vector<engine::Ref<engine::Component>>, kKinds> parts;
-        std::array<bool, kKinds> on{true, true, true};
+        std::array<bool, kKinds> on{true, true, true, true};
     };
     // One kind's window and where the rider is in the level's order of meeting and leaving spans.
     struct Reach {
@@ -53,11 +62,13 @@ class LevelWindow : public engine::Component {
         float behind = 0.0f;
         std::size_t nextOn = 0;
         std::size_t nextOff = 0;
+        float lastZ = 0.0f;
     };
 
     float RiderZ() const;
-    void Place(float riderZ);
-    void Move(float riderZ);
+    float ViewerZ() const;
+    void Place(std::size_t kind, float z);
+    void Move(std::size_t kind, float z);
     static void Switch(Span& span, std::size_t kind, bool on);
 
     std::vector<Span> spans_;
@@ -65,7 +76,6 @@ class LevelWindow : public engine::Component {
     // Indices of spans_ by nearZ and by farZ, both falling: the order the rider meets and leaves them.
     std::vector<std::size_t> byNear_;
     std::vector<std::size_t> byFar_;
-    float lastZ_ = 0.0f;
 };
 
 }  // namespace game

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/gameplay/LevelWindow.h"
+#include "tests/game/gameplay/GameplayScene.h"
+
+namespace {
+
+class LevelWindowTest : public gameplay_test::GameplayScene {
+  protected:
+    LevelWindowTest() {
+        engine::RenderSettings::current().fog = true;
+        engine::RenderSettings::current().fogEnd = 70.0f;
+    }
+    ~LevelWindowTest() override { engine::RenderSettings::current() = saved_; }
+    // Part of a level under `root`, drawn with `material`, at depth `z`.
+    engine::MeshRenderer& Piece(engine::GameObject& root, float z,
+                                std::shared_ptr<engine::Material> material) {
+        engine::GameObject& object = scene.CreateGameObject("Piece", &root.transform());
+        object.transform().SetLocalPosition({0.0f, 0.0f, z});
+        return object.AddComponent<engine::MeshRenderer>(box, std::move(material));
+    }
+
+    std::shared_ptr<engine::Mesh> box = engine::MeshBuilder::Box({1.0f, 1.0f, 1.0f});
+    std::shared_ptr<engine::Material> lit = std::make_shared<engine::Material>(engine::ShaderKind::Standard);
+    std::shared_ptr<engine::Material> neon = std::make_shared<engine::Material>(engine::ShaderKind::Neon);
+    engine::RenderSettings saved_ = engine::RenderSettings::current();
+};
+
+}  // namespace
+
+// Fog end 70 plus the 20 of margin: an opaque lit piece farther than 90 from the camera is left out, one that
+// glows through the fog is kept to the far plane, and a camera moving down the level brings the far ones in.
+TEST_F(LevelWindowTest, OpaqueLitRenderersTakePartWithinTheFogsEndOfTheCamera) {
+    engine::GameObject& camera = scene.CreateGameObject("Camera");
+    engine::GameObject& root = scene.CreateGameObject("Level");
+    root.SetActive(false);
+    engine::MeshRenderer& nearLit = Piece(root, -50.0f, lit);
+    engine::MeshRenderer& farLit = Piece(root, -150.0f, lit);
+    engine::MeshRenderer& farNeon = Piece(root, -150.0f, neon);
+    auto glass = std::make_shared<engine::Material>(engine::ShaderKind::Standard);
+    glass->blendMode = engine::BlendMode::Alpha;
+    engine::MeshRenderer& farGlass = Piece(root, -150.0f, glass);
+    auto& window = root.AddComponent<game::LevelWindow>();
+    window.viewer = camera.transform();
+    root.SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(nearLit.enabled());
+    EXPECT_FALSE(farLit.enabled());
+    EXPECT_TRUE(farNeon.enabled());
+    EXPECT_TRUE(farGlass.enabled());
+
+    camera.transform().SetPosition({0.0f, 0.0f, -100.0f});
+    Frames(2);
+    EXPECT_TRUE(farLit.enabled());
+    camera.transform().SetPosition({0.0f, 0.0f, -300.0f});
+    Frames(2);
+    EXPECT_FALSE(nearLit.enabled());
+    EXPECT_FALSE(farLit.enabled());
+    EXPECT_TRUE(farNeon.enabled());
+    // Back at the start (a new run): placed afresh.
+    camera.transform().SetPosition({0.0f, 0.0f, 0.0f});
+    Frames(2);
+    EXPECT_TRUE(nearLit.enabled());
+    EXPECT_FALSE(farLit.enabled());
+}
+
+TEST_F(LevelWindowTest, WithoutFogEveryRendererTakesPartToTheFarPlane) {
+    engine::RenderSettings::current().fog = false;
+    engine::GameObject& root = scene.CreateGameObject("Level");
+    root.SetActive(false);
+    engine::MeshRenderer& farLit = Piece(root, -500.0f, lit);
+    engine::MeshRenderer& pastFarPlane = Piece(root, -1200.0f, lit);
+    root.AddComponent<game::LevelWindow>();
+    root.SetActive(true);
+    Frames(2);
+    EXPECT_TRUE(farLit.enabled());
+    EXPECT_FALSE(pastFarPlane.enabled());
+}
