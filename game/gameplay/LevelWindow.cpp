@@ -15,6 +15,7 @@
 #include "game/core/DependencyContainer.h"
 #include "game/gameplay/CoinObject.h"
 #include "game/gameplay/MoveBarrier.h"
+#include "game/gameplay/NeonController.h"
 #include "game/gameplay/PlayerController.h"
 
 namespace game {
@@ -89,6 +90,8 @@ void LevelWindow::Start() {
         }
         for (MoveBarrier* turning : object.GetComponentsInChildren<MoveBarrier>(true))
             add(*turning, allFogged ? kFogged : kSeen, 0.0f);
+        for (NeonController* chase : object.GetComponentsInChildren<NeonController>(true))
+            add(*chase, kFogged, 0.0f);
         if (span.nearZ >= span.farZ) spans_.push_back(std::move(span));
     }
     byNear_.resize(spans_.size());

@@ -9,10 +9,12 @@
 //   renderers (in the draw list) and  within `visible` units either way: the camera's far plane, so nothing
 //   turning obstacles                 that could show is ever left out, even when the camera looks back (an
 //                                     obstacle coming back stands where it would have turned to);
-//   fogged renderers                  opaque lit ones, which the fog paints in its flat colour past its end:
-//                                     within the fog's end plus `fogMargin` of the camera (`viewer`) either
-//                                     way, or `visible` when nearer; an object drawn only by such renderers
-//                                     turns within that window too.
+//   fogged renderers and lamp chases  opaque lit renderers, which the fog paints in its flat colour past its
+//                                     end: within the fog's end plus `fogMargin` of the camera (`viewer`)
+//                                     either way, or `visible` when nearer; an object drawn only by such
+//                                     renderers turns within that window too. A lamp strip's chase runs
+//                                     there as well (past the fog's end a lamp is a fogged dot; a strip
+//                                     coming back takes the colours its chase has reached).
 // The margins are seconds of riding: nothing the rider can meet is ever out, and a run plays exactly as with
 // the whole level in.
 //
@@ -48,7 +50,7 @@ class LevelWindow : public engine::Component {
 
   private:
     // What switches together: colliders and bodies; coins; renderers and turning obstacles; the same when
-    // only the fog's end can show them.
+    // only the fog's end can show them, with the lamps' chases.
     static constexpr std::size_t kKinds = 4;
     struct Span {
         float nearZ = 0.0f;  // the reach closest to the level's start (largest z)
