@@ -102,11 +102,12 @@ void LevelWindow::Start() {
     std::stable_sort(byFar_.begin(), byFar_.end(),
                      [this](std::size_t a, std::size_t b) { return spans_[a].farZ > spans_[b].farZ; });
     reaches_[kColliders] = {nearAhead, nearBehind};
-    reaches_[kCoins] = {livelyAhead, nearBehind};
     reaches_[kSeen] = {visible, visible};
     const engine::RenderSettings& look = engine::RenderSettings::current();
     const float fogged = look.fog ? std::min(look.fogEnd + fogMargin, visible) : visible;
     reaches_[kFogged] = {fogged, fogged};
+    // A coin's spin shows no farther than its (lit) renderer; it is on before its collider all the same.
+    reaches_[kCoins] = {std::max(nearAhead, std::min(livelyAhead, fogged)), nearBehind};
     for (std::size_t kind = 0; kind < kKinds; ++kind) Place(kind, kind == kFogged ? ViewerZ() : RiderZ());
 }
 

@@ -4,8 +4,9 @@
 // a stretch of tube) is judged by how far along the level it reaches, and its parts take part only within a
 // window around the rider:
 //   colliders and bodies (physics)    from `nearAhead` units ahead to `nearBehind` units behind;
-//   coins' spin                       from `livelyAhead` ahead to `nearBehind` behind (a coin coming back
-//                                     turns on to where it would be);
+//   coins' spin                       from `livelyAhead` ahead (no farther than the fogged renderers' reach
+//                                     below, as a coin is lit; no nearer than `nearAhead`) to `nearBehind`
+//                                     behind (a coin coming back turns on to where it would be);
 //   renderers (in the draw list) and  within `visible` units either way: the camera's far plane, so nothing
 //   turning obstacles                 that could show is ever left out, even when the camera looks back (an
 //                                     obstacle coming back stands where it would have turned to);
