@@ -30,6 +30,14 @@ constexpr std::size_t kFogged = 3;
 // A step back toward the start longer than this is a new run, not a wobble.
 constexpr float kBackStep = 1.0f;
 
+// A camera looks down the level when its forward is within 60° of -z (cos 60° = 0.5, tan 60° = √3).
+constexpr float kLooksDownZ = -0.5f;
+constexpr float kLooksDownTan = 1.7320508f;
+
+bool CameraKind(std::size_t kind) {
+    return kind == kSeen || kind == kFogged;
+}
+
 float MostScale(const engine::Transform& t) {
     const engine::Vector3 s = glm::abs(t.lossyScale());
     return std::max({s.x, s.y, s.z});
@@ -102,24 +110,52 @@ void LevelWindow::Start() {
     std::stable_sort(byFar_.begin(), byFar_.end(),
                      [this](std::size_t a, std::size_t b) { return spans_[a].farZ > spans_[b].farZ; });
     reaches_[kColliders] = {nearAhead, nearBehind};
-    reaches_[kSeen] = {visible, visible};
     const engine::RenderSettings& look = engine::RenderSettings::current();
-    const float fogged = look.fog ? std::min(look.fogEnd + fogMargin, visible) : visible;
-    reaches_[kFogged] = {fogged, fogged};
+    seen_ = visible;
+    fogged_ = look.fog ? std::min(look.fogEnd + fogMargin, visible) : visible;
     // A coin's spin shows no farther than its (lit) renderer; it is on before its collider all the same.
-    reaches_[kCoins] = {std::max(nearAhead, std::min(livelyAhead, fogged)), nearBehind};
-    for (std::size_t kind = 0; kind < kKinds; ++kind) Place(kind, kind == kFogged ? ViewerZ() : RiderZ());
+    reaches_[kCoins] = {std::max(nearAhead, std::min(livelyAhead, fogged_)), nearBehind};
+    Place(kColliders, RiderZ());
+    Place(kCoins, RiderZ());
+    Aim(ViewerLooksDown());
 }
 
 void LevelWindow::FixedUpdate() {
-    const float riderZ = RiderZ();
+    const float z = RiderZ();
+    Follow(kColliders, z);
+    Follow(kCoins, z);
+}
+
+void LevelWindow::LateUpdate() {
+    const bool looksDown = ViewerLooksDown();
+    if (looksDown != looksDown_ || (looksDown && std::abs(ViewerFromAxis() - aimedFromAxis_) > kBackStep)) {
+        Aim(looksDown);
+        return;
+    }
+    const float z = ViewerZ();
+    Follow(kSeen, z);
+    Follow(kFogged, z);
+}
+
+void LevelWindow::Aim(bool looksDown) {
+    looksDown_ = looksDown;
+    aimedFromAxis_ = ViewerFromAxis();
+    // A point behind the camera by more than this, within `width` of the axis, lies behind its plane for any
+    // forward within 60° of -z (the margin covers a step of the camera off the axis before the next aim).
+    const float behind = (width + aimedFromAxis_ + kBackStep) * kLooksDownTan + fogMargin;
+    reaches_[kSeen] = {seen_, looksDown ? std::min(seen_, behind) : seen_};
+    reaches_[kFogged] = {fogged_, looksDown ? std::min(fogged_, behind) : fogged_};
+    const float z = ViewerZ();
     for (std::size_t kind = 0; kind < kKinds; ++kind) {
-        const float z = kind == kFogged ? ViewerZ() : riderZ;
-        if (z > reaches_[kind].lastZ + kBackStep) {
-            Place(kind, z);
-        } else {
-            Move(kind, z);
-        }
+        if (CameraKind(kind)) Place(kind, z);
+    }
+}
+
+void LevelWindow::Follow(std::size_t kind, float z) {
+    if (z > reaches_[kind].lastZ + kBackStep) {
+        Place(kind, z);
+    } else {
+        Move(kind, z);
     }
 }
 
@@ -131,6 +167,14 @@ float LevelWindow::RiderZ() const {
 
 float LevelWindow::ViewerZ() const {
     return viewer ? viewer->position().z : RiderZ();
+}
+
+bool LevelWindow::ViewerLooksDown() const {
+    return viewer && viewer->forward().z < kLooksDownZ;
+}
+
+float LevelWindow::ViewerFromAxis() const {
+    return viewer ? glm::length(glm::vec2(viewer->position() - transform().position())) : 0.0f;
 }
 
 void LevelWindow::Place(std::size_t kind, float z) {

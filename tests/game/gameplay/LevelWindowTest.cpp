@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/math/Euler.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -81,4 +82,31 @@ TEST_F(LevelWindowTest, WithoutFogEveryRendererTakesPartToTheFarPlane) {
     Frames(2);
     EXPECT_TRUE(farLit.enabled());
     EXPECT_FALSE(pastFarPlane.enabled());
+}
+
+// Looking down the level, what lies wholly behind the camera's plane is left out; the frame the camera turns
+// round, it is back.
+TEST_F(LevelWindowTest, RenderersBehindACameraLookingDownTheLevelTakeNoPartUntilItLooksBack) {
+    engine::GameObject& camera = scene.CreateGameObject("Camera");
+    camera.transform().SetRotation(engine::EulerToQuaternion({0.0f, 180.0f, 0.0f}));  // toward -z
+    engine::GameObject& root = scene.CreateGameObject("Level");
+    root.SetActive(false);
+    engine::MeshRenderer& litBehind = Piece(root, 60.0f, lit);
+    engine::MeshRenderer& neonBehind = Piece(root, 60.0f, neon);
+    engine::MeshRenderer& neonJustBehind = Piece(root, 10.0f, neon);
+    engine::MeshRenderer& neonAhead = Piece(root, -500.0f, neon);
+    auto& window = root.AddComponent<game::LevelWindow>();
+    window.viewer = camera.transform();
+    root.SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(litBehind.enabled());
+    EXPECT_FALSE(neonBehind.enabled());
+    EXPECT_TRUE(neonJustBehind.enabled());  // a tilted camera may still see it
+    EXPECT_TRUE(neonAhead.enabled());
+
+    camera.transform().SetRotation(engine::kIdentityRotation);  // looking back up the level
+    Frames(1);
+    EXPECT_TRUE(litBehind.enabled());
+    EXPECT_TRUE(neonBehind.enabled());
+    EXPECT_TRUE(neonAhead.enabled());
 }
