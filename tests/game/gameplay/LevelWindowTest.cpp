@@ -19,6 +19,19 @@ class LevelWindowTest : public gameplay_test::GameplayScene {
         engine::RenderSettings::current().fogEnd = 70.0f;
     }
     ~LevelWindowTest() override { engine::RenderSettings::current() = saved_; }
+    // A level root, switched off until its pieces are in (as a level template builds it).
+    engine::GameObject& Level() {
+        engine::GameObject& root = scene.CreateGameObject("Level");
+        root.SetActive(false);
+        return root;
+    }
+    // Puts the window on the level, judged from `camera` (or from the level's start), and switches it on.
+    void Open(engine::GameObject& root, engine::GameObject* camera) {
+        auto& window = root.AddComponent<game::LevelWindow>();
+        if (camera) window.viewer = camera->transform();
+        root.SetActive(true);
+        Frames(2);
+    }
     // Part of a level under `root`, drawn with `material`, at depth `z`.
     engine::MeshRenderer& Piece(engine::GameObject& root, float z,
                                 std::shared_ptr<engine::Material> material) {
@@ -39,18 +52,14 @@ class LevelWindowTest : public gameplay_test::GameplayScene {
 // glows through the fog is kept to the far plane, and a camera moving down the level brings the far ones in.
 TEST_F(LevelWindowTest, OpaqueLitRenderersTakePartWithinTheFogsEndOfTheCamera) {
     engine::GameObject& camera = scene.CreateGameObject("Camera");
-    engine::GameObject& root = scene.CreateGameObject("Level");
-    root.SetActive(false);
+    engine::GameObject& root = Level();
     engine::MeshRenderer& nearLit = Piece(root, -50.0f, lit);
     engine::MeshRenderer& farLit = Piece(root, -150.0f, lit);
     engine::MeshRenderer& farNeon = Piece(root, -150.0f, neon);
     auto glass = std::make_shared<engine::Material>(engine::ShaderKind::Standard);
     glass->blendMode = engine::BlendMode::Alpha;
     engine::MeshRenderer& farGlass = Piece(root, -150.0f, glass);
-    auto& window = root.AddComponent<game::LevelWindow>();
-    window.viewer = camera.transform();
-    root.SetActive(true);
-    Frames(2);
+    Open(root, &camera);
     EXPECT_TRUE(nearLit.enabled());
     EXPECT_FALSE(farLit.enabled());
     EXPECT_TRUE(farNeon.enabled());
@@ -73,13 +82,10 @@ TEST_F(LevelWindowTest, OpaqueLitRenderersTakePartWithinTheFogsEndOfTheCamera) {
 
 TEST_F(LevelWindowTest, WithoutFogEveryRendererTakesPartToTheFarPlane) {
     engine::RenderSettings::current().fog = false;
-    engine::GameObject& root = scene.CreateGameObject("Level");
-    root.SetActive(false);
+    engine::GameObject& root = Level();
     engine::MeshRenderer& farLit = Piece(root, -500.0f, lit);
     engine::MeshRenderer& pastFarPlane = Piece(root, -1200.0f, lit);
-    root.AddComponent<game::LevelWindow>();
-    root.SetActive(true);
-    Frames(2);
+    Open(root, nullptr);
     EXPECT_TRUE(farLit.enabled());
     EXPECT_FALSE(pastFarPlane.enabled());
 }
@@ -89,16 +95,12 @@ TEST_F(LevelWindowTest, WithoutFogEveryRendererTakesPartToTheFarPlane) {
 TEST_F(LevelWindowTest, RenderersBehindACameraLookingDownTheLevelTakeNoPartUntilItLooksBack) {
     engine::GameObject& camera = scene.CreateGameObject("Camera");
     camera.transform().SetRotation(engine::EulerToQuaternion({0.0f, 180.0f, 0.0f}));  // toward -z
-    engine::GameObject& root = scene.CreateGameObject("Level");
-    root.SetActive(false);
+    engine::GameObject& root = Level();
     engine::MeshRenderer& litBehind = Piece(root, 60.0f, lit);
     engine::MeshRenderer& neonBehind = Piece(root, 60.0f, neon);
     engine::MeshRenderer& neonJustBehind = Piece(root, 10.0f, neon);
     engine::MeshRenderer& neonAhead = Piece(root, -500.0f, neon);
-    auto& window = root.AddComponent<game::LevelWindow>();
-    window.viewer = camera.transform();
-    root.SetActive(true);
-    Frames(2);
+    Open(root, &camera);
     EXPECT_FALSE(litBehind.enabled());
     EXPECT_FALSE(neonBehind.enabled());
     EXPECT_TRUE(neonJustBehind.enabled());  // a tilted camera may still see it
