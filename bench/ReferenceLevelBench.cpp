@@ -30,9 +30,6 @@ struct Arguments {
     int scale = 1;
 };
 
-// Frames from the ride's start that are not steady yet: the pool's first copies, the first trigger pairs.
-constexpr int kWarmFrames = 60;
-
 bool ReadInt(const char* text, int& out) {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
@@ -131,7 +128,7 @@ int Run(const Arguments& args) {
         const std::size_t allocated = bench::AllocationCount() - before;
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         drawCalls += run.platform().device().drawCalls();
-        if (i < kWarmFrames) continue;
+        if (i < bench::kWarmUpFrames) continue;
         allocations += allocated;
         allocatingFrames += allocated > 0 ? 1 : 0;
     }
@@ -139,7 +136,7 @@ int Run(const Arguments& args) {
     for (double m : ms) total += m;
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
-    const int steady = std::max(frames - kWarmFrames, 1);
+    const int steady = std::max(frames - bench::kWarmUpFrames, 1);
     const bench::ReferenceCounts counts = run.Counts();
     // The described counts hold for the whole ride at scale 1; a scaled ride takes K times the coins and
     // walls.

@@ -32,6 +32,10 @@ struct ReferenceCounts {
 // The counts of a whole ride at scale 1, as the level's description gives them.
 ReferenceCounts DescribedReferenceCounts();
 
+// Frames from the ride's start that are not steady yet: the particle pool's first copies, the first trigger
+// pairs.
+inline constexpr int kWarmUpFrames = 60;
+
 class ReferenceRun {
   public:
     struct Options {
@@ -52,7 +56,7 @@ class ReferenceRun {
     int WholeRideFrames() const;
     int frames() const { return frame_; }
     ReferenceCounts Counts() const;
-    // Walls fired plus walls hit so far (a wall's firing and its hit are the frames where it allocates).
+    // Walls fired plus walls hit so far.
     int WallEvents() const;
     // Colliders in the physics world now, and all the colliders of the level, in or out.
     int CollidersInWorld();

@@ -1,7 +1,10 @@
 #include "content/levels/LevelBuilder.h"
 
+#include <algorithm>
+
 #include "content/levels/LevelLooks.h"
 #include "content/levels/LevelObjects.h"
+#include "content/levels/LevelPlacement.h"
 #include "engine/render/Camera.h"
 #include "game/core/LevelController.h"
 #include "game/gameplay/LevelWindow.h"
@@ -18,7 +21,12 @@ engine::GameObject& BuildLevel(engine::Scene& scene, engine::Transform* parent, 
     controller.dependencyContainerSO = assets.dependencyContainer;
     auto& window = root.AddComponent<game::LevelWindow>();
     window.dependencyContainerSO = assets.dependencyContainer;
-    if (assets.mainCamera) window.visible = assets.mainCamera->farClipPlane;
+    for (const TubeSegmentData& segment : level.tube)
+        window.width = std::max(window.width, segment.radius + kTubeWall);
+    if (assets.mainCamera) {
+        window.visible = assets.mainCamera->farClipPlane;
+        window.viewer = assets.mainCamera->transform();
+    }
 
     LevelLooks looks;
     LevelBuild build{scene, root.transform(), level, assets, looks};

@@ -51,7 +51,7 @@ LevelLooks::LevelLooks()
 std::shared_ptr<engine::Mesh> LevelLooks::TubeSegment(float length, float radius) {
     std::shared_ptr<engine::Mesh>& mesh = tubeSegments_[{length, radius}];
     if (mesh) return mesh;
-    mesh = engine::MeshBuilder::Tube(radius, radius + 0.4f, length, 360.0f, 48);
+    mesh = engine::MeshBuilder::Tube(radius, radius + kTubeWall, length, 360.0f, 48);
     const auto ring = engine::MeshBuilder::Torus(radius - 0.04f, 0.08f, 48, 6);
     const auto stripe = engine::MeshBuilder::Box({0.12f, 0.04f, length});
     // Glowing rings about every 12 units, one at each end, and four stripes along the wall.

@@ -11,6 +11,8 @@ namespace content {
 // How far the rider's board runs from the tube's axis; coins and the rider's side of every obstacle are
 // measured against it.
 inline constexpr float kRideRadius = 5.0f;
+// The tube's wall: from its radius outwards.
+inline constexpr float kTubeWall = 0.4f;
 
 inline engine::Quaternion TubeRoll(float angle) {
     return engine::EulerToQuaternion({0.0f, 0.0f, angle});

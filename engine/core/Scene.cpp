@@ -9,6 +9,10 @@ namespace engine {
 
 Scene::Scene() {
     Application::RegisterScene(*this);
+    // The two start queues trade places each frame: room in both, so that an object switched on for the
+    // first time (a wall's bullet) queues its components without allocating.
+    startQueue_.reserve(kStartRoom);
+    starting_.reserve(kStartRoom);
 }
 
 Scene::~Scene() {

@@ -117,6 +117,7 @@ class Scene {
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
+    static constexpr std::size_t kStartRoom = 64;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> starting_;
     std::vector<Ref<Object>> destroyQueue_;

@@ -90,6 +90,11 @@ void ParticleSystem::EmitOne() {
 }
 
 void ParticleSystem::Simulate(float dt) {
+    if (!emitting_ && particles_.empty()) {  // idle: nothing to age, emit or draw
+        playing_ = false;
+        if (!mesh_->positions.empty()) RebuildMesh();
+        return;
+    }
     if (dt < 0.0f) dt = 0.0f;
     Vector3 gravity{0.0f, -kGravity * main.gravityModifier * dt, 0.0f};
     if (main.simulationSpace == SimulationSpace::Local)

@@ -22,10 +22,15 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
     owned_.assign(materials_.size(), false);
 }
 
-Material& Renderer::Own(std::size_t index) {
+Material& Renderer::material(std::size_t index, std::shared_ptr<Material> spare) {
     if (!owned_[index]) {
-        materials_[index] = materials_[index] ? materials_[index]->Instantiate()
-                                              : std::make_shared<Material>(ShaderKind::Standard, "Default");
+        if (spare) {
+            materials_[index] = std::move(spare);
+        } else {
+            materials_[index] = materials_[index]
+                                    ? materials_[index]->Instantiate()
+                                    : std::make_shared<Material>(ShaderKind::Standard, "Default");
+        }
         materials_[index]->SetOwner(lifeToken());
         owned_[index] = true;
     }
@@ -34,12 +39,12 @@ Material& Renderer::Own(std::size_t index) {
 
 Material& Renderer::material() {
     if (materials_.empty()) SetSharedMaterial(nullptr);
-    return Own(0);
+    return material(0);
 }
 
 std::vector<Material*> Renderer::materials() {
     std::vector<Material*> own;
-    for (std::size_t i = 0; i < materials_.size(); ++i) own.push_back(&Own(i));
+    for (std::size_t i = 0; i < materials_.size(); ++i) own.push_back(&material(i));
     return own;
 }
 

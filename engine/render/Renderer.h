@@ -27,6 +27,10 @@ class Renderer : public Component {
 
     // This renderer's own copy of its first material (a Standard material is made when it has none).
     Material& material();
+    // Its own copy of material `index` (which must be below sharedMaterials().size()). `spare` is that copy
+    // made beforehand (Instantiate() of the shared one), taken when the renderer has none yet, so that a
+    // renderer can keep its shared, batched material until it changes and still allocate nothing then.
+    Material& material(std::size_t index, std::shared_ptr<Material> spare = nullptr);
     // Its own copies of every material, in order.
     std::vector<Material*> materials();
 
@@ -45,8 +49,6 @@ class Renderer : public Component {
     static const std::vector<Renderer*>& all(const Scene& scene);
 
   private:
-    Material& Own(std::size_t index);
-
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;
 };

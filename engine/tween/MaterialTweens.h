@@ -1,9 +1,10 @@
 #pragma once
 // Tween shortcuts for material properties by name ("_DissolveAmount", "_Color", ...). Each sets the
 // material as the tween's target: the tween stops when the material's life token reads dead, and
-// Tweens::Complete/Kill(material) find it.
+// Tweens::Complete/Kill(material) find it. A property name is kept once for the whole run, so that tweening
+// a name used before allocates nothing beyond the tween's record.
 
-#include <string>
+#include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
@@ -15,8 +16,8 @@ class TweenableMaterial;
 // The property name of a material's main colour.
 inline constexpr const char* kMainColorProperty = "_Color";
 
-Tween DoFloat(TweenableMaterial& material, std::string property, float end, float duration);
-Tween DoColor(TweenableMaterial& material, std::string property, const Color& end, float duration);
+Tween DoFloat(TweenableMaterial& material, std::string_view property, float end, float duration);
+Tween DoColor(TweenableMaterial& material, std::string_view property, const Color& end, float duration);
 // The main colour (kMainColorProperty).
 Tween DoColor(TweenableMaterial& material, const Color& end, float duration);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/MaterialTweens.h"
@@ -24,11 +25,17 @@ constexpr std::int64_t kDestructionPulseMs = 45;
 }  // namespace
 
 void DestructionBarrier::Awake() {
+    if (meshRenderer && meshRenderer->sharedMaterial())
+        spareMaterial_ = meshRenderer->sharedMaterial()->Instantiate();
     if (!bulletTransform) return;
     // The bullet waits switched off; its physics is made now, so that firing allocates none.
     engine::GameObject& bullet = bulletTransform->gameObject();
     bullet.SetActive(false);
     engine::PhysicsWorld::Of(scene()).Prepare(bullet);
+}
+
+void DestructionBarrier::OnDestroy() {
+    flight_.Kill();
 }
 
 void DestructionBarrier::OnTriggerEnter(engine::Collider& other) {
@@ -56,10 +63,7 @@ void DestructionBarrier::Fire(engine::Collider& rider) {
     bulletTransform->SetPosition(start);
 
     const engine::Vector3 target = transform().position() - bulletPointOffset;
-    engine::Ref<DestructionBarrier> self(*this);
-    engine::DoMove(*bulletTransform, target, bulletSpeed).OnComplete([self] {
-        if (self) self->BulletArrived();
-    });
+    flight_ = engine::DoMove(*bulletTransform, target, bulletSpeed).OnComplete([this] { BulletArrived(); });
 }
 
 void DestructionBarrier::BulletArrived() {
@@ -77,14 +81,14 @@ void DestructionBarrier::Destruction() {
     dissolve.SetTarget(*this);
     dissolve.AppendInterval(kDissolveDelaySeconds);
     if (meshRenderer) {
-        wallMaterial_ = OwnedMaterial(*meshRenderer, 0, *this);
+        wallMaterial_ = OwnedMaterial(*meshRenderer, 0, *this, std::move(spareMaterial_));
         dissolve.Append(engine::DoFloat(wallMaterial_, "_DissolveAmount", 1.0f, destructionSpeed));
     } else {
         engine::Log::Error("DestructionBarrier '{0}' has no wall renderer", gameObject().name());
     }
-    engine::Ref<engine::MeshRenderer> wall = meshRenderer;
-    dissolve.OnComplete([wall] {
-        if (wall) wall->gameObject().SetActive(false);
+    // The sequence is the wall's: its end never comes after the wall is gone.
+    dissolve.OnComplete([this] {
+        if (meshRenderer) meshRenderer->gameObject().SetActive(false);
     });
 }
 

@@ -4,14 +4,18 @@
 // shows a reaction and, 0.4 s later, the wall dissolves ("_DissolveAmount" 0 → 1) and is switched off. A wall
 // fires once, in a run or not; the rider passes through it (its own trigger ignores the wall's tag).
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
+#include "engine/tween/Tween.h"
 #include "game/gameplay/OwnedMaterial.h"
 
 namespace engine {
+class Material;
 class MeshRenderer;
 class ParticleSystem;
 }  // namespace engine
@@ -47,13 +51,20 @@ class DestructionBarrier : public engine::Component {
     void Destruction();
 
     void Awake() override;
+    void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
     void Fire(engine::Collider& rider);
     void BulletArrived();
 
+    // The wall's own material, copied from its shared one when the wall is made and handed to the renderer
+    // only when it dissolves: until then the wall draws with the shared material (and batches), and the
+    // dissolve allocates nothing.
+    std::shared_ptr<engine::Material> spareMaterial_;
     OwnedMaterial wallMaterial_;
+    // The bullet's flight, ended with the wall (its arrival calls back into the wall).
+    engine::Tween flight_;
 };
 
 }  // namespace game

@@ -1,8 +1,13 @@
 #pragma once
 // A neon strip: its lamps light up one after the other in an endless chase. When the strip is created every
-// lamp is set dark; then each step lights the next lamp (durationEnable) while the one before goes dark
-// (durationDisable), and the pass starts again from the first lamp. One pass lasts durationEnable plus, for
-// each further lamp, the longer of the two durations. Every lamp works on its own material instance.
+// lamp is set dark; then each step lights the next lamp (durationEnable, eased OutQuad) while the one before
+// goes dark (durationDisable), and the pass starts again from the first lamp, all dark but it. One pass lasts
+// durationEnable plus, for each further lamp, the longer of the two durations. Every lamp works on its own
+// material instance.
+//
+// The chase is a function of the game time since the strip was created, set each frame while the component
+// is enabled: a strip switched off (far from the rider) costs nothing, and switched back on it shows the
+// colours it would have had.
 
 #include <memory>
 #include <string>
@@ -11,7 +16,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
-#include "engine/tween/Sequence.h"
 #include "game/gameplay/OwnedMaterial.h"
 
 namespace engine {
@@ -28,21 +32,26 @@ class NeonController : public engine::Component {
     engine::Color colorEnable = engine::Color::White();
     // The lamps, in chase order.
     std::vector<engine::Ref<engine::MeshRenderer>> neons;
-    // The shader colour property set to colorDisable when the chase is built.
+    // The shader colour property the chase sets.
     std::string colorString = "_Color";
-    // The running chase.
-    engine::Sequence sequence;
-    // The lamp handled last while the chase is built.
+    // The last lamp of the chase.
     engine::Ref<engine::MeshRenderer> preMesh;
 
-    // Builds and starts the chase (the strip does it when it is created).
+    // Sets every lamp dark and starts the chase from now (the strip does it when it is created).
     void StartAnimation();
+    // Seconds of one pass (0 without lamps).
+    float PassDuration() const;
 
     void Awake() override;
+    void Update() override;
 
   private:
-    // One per lamp, made before any tween points at them.
+    // The colour of lamp `lamp` at `seconds` into a pass.
+    engine::Color LampColor(std::size_t lamp, float seconds) const;
+
+    // One per lamp that exists, in chase order.
     std::vector<std::unique_ptr<OwnedMaterial>> lampMaterials_;
+    float startTime_ = 0.0f;
 };
 
 }  // namespace game

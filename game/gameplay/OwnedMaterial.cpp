@@ -5,10 +5,12 @@
 
 namespace game {
 
-OwnedMaterial::OwnedMaterial(engine::Renderer& renderer, std::size_t index, const engine::Object& holder)
+OwnedMaterial::OwnedMaterial(engine::Renderer& renderer, std::size_t index, const engine::Object& holder,
+                             std::shared_ptr<engine::Material> spare)
     : life_(holder.lifeToken()) {
-    const std::vector<engine::Material*> own = renderer.materials();
-    if (index < own.size()) material_ = renderer.sharedMaterials()[index];
+    if (index >= renderer.sharedMaterials().size()) return;
+    renderer.material(index, std::move(spare));
+    material_ = renderer.sharedMaterials()[index];
 }
 
 float OwnedMaterial::GetFloat(std::string_view name) const {

@@ -19,9 +19,10 @@ namespace game {
 class OwnedMaterial : public engine::TweenableMaterial {
   public:
     OwnedMaterial() = default;
-    // Material `index` of `renderer` (its own copy, made now when it has none), held for `holder`. An index
-    // past the renderer's materials leaves the handle empty (valid() false).
-    OwnedMaterial(engine::Renderer& renderer, std::size_t index, const engine::Object& holder);
+    // Material `index` of `renderer` (its own copy: `spare` when given and it has none yet, else made now),
+    // held for `holder`. An index past the renderer's materials leaves the handle empty (valid() false).
+    OwnedMaterial(engine::Renderer& renderer, std::size_t index, const engine::Object& holder,
+                  std::shared_ptr<engine::Material> spare = nullptr);
 
     bool valid() const { return material_ != nullptr; }
     engine::Material* material() const { return material_.get(); }

@@ -14,9 +14,6 @@
 
 namespace {
 
-// Frames from the start that may still allocate: the particle pool's first copies, the first trigger pairs.
-constexpr int kWarmFrames = 60;
-
 // One whole ride, shared by the tests below: the counts at its end and the allocations of every frame.
 struct Ride {
     bench::ReferenceCounts counts;
@@ -77,22 +74,17 @@ TEST(ReferenceLevelTest, PhysicsHoldsWhatIsNearTheRiderWhateverTheLevelsLength) 
     EXPECT_LE(four, one + one / 4);  // the scaled level spaces its objects a little differently
 }
 
-// A wall's firing and its hit still allocate (the bullet's flight and the panel's dissolve are new tweens,
-// the dissolving panel gets a material of its own); every other steady frame allocates nothing.
-TEST(ReferenceLevelTest, SteadyFramesAllocateNothingButWhereAWallFiresOrIsHit) {
+// After the warm-up no frame allocates, a wall's firing, hit and dissolve included.
+TEST(ReferenceLevelTest, SteadyFramesAllocateNothing) {
     const Ride& ride = WholeRide();
     std::vector<int> allocating;
     int wallFrames = 0;
-    for (std::size_t i = kWarmFrames; i < ride.allocations.size(); ++i) {
-        if (ride.wallEvent[i]) {
-            ++wallFrames;
-        } else if (ride.allocations[i] > 0) {
-            allocating.push_back(static_cast<int>(i));
-        }
+    for (std::size_t i = bench::kWarmUpFrames; i < ride.allocations.size(); ++i) {
+        if (ride.wallEvent[i]) ++wallFrames;
+        if (ride.allocations[i] > 0) allocating.push_back(static_cast<int>(i));
     }
     EXPECT_GE(wallFrames, 40);
-    EXPECT_TRUE(allocating.empty()) << allocating.size() << " steady frames without a wall's firing or hit "
-                                    << "allocated, the first at frame "
+    EXPECT_TRUE(allocating.empty()) << allocating.size() << " steady frames allocated, the first at frame "
                                     << (allocating.empty() ? -1 : allocating.front());
 }
 

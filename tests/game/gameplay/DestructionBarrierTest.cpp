@@ -175,3 +175,32 @@ TEST_F(DestructionBarrierTest, OnlyTheWallsTagStopsTheBullet) {
     Frames(1);
     EXPECT_TRUE(body.isKinematic());
 }
+
+// The wall draws with its shared material (and batches with the other walls) until its bullet hits, then with
+// a copy of its own that dissolves; the shared asset never changes.
+TEST_F(DestructionBarrierTest, TheWallKeepsItsSharedMaterialUntilItsBulletHits) {
+    const Wall w = BuildWall({0, 0, 20});
+    const auto* panel = w.panel->GetComponent<engine::MeshRenderer>();
+    const std::shared_ptr<engine::Material> shared = panel->sharedMaterials()[0];
+    GameObject& rider = RiderWithBoard({0, 0, 10});
+    Frames(10);  // fired, the bullet on its way
+    EXPECT_EQ(panel->sharedMaterials()[0], shared);
+    Frames(35);  // midway through the dissolve
+    ASSERT_NE(panel->sharedMaterials()[0], shared);
+    EXPECT_GT(panel->sharedMaterials()[0]->GetFloat("_DissolveAmount"), 0.0f);
+    EXPECT_EQ(shared->GetFloat("_DissolveAmount"), 0.0f);
+    scene.DestroyImmediate(rider);
+}
+
+// The bullet's arrival calls back into the wall: a wall removed while its bullet flies takes the flight
+// along.
+TEST_F(DestructionBarrierTest, AWallRemovedWhileItsBulletFliesEndsTheFlight) {
+    const Wall w = BuildWall({0, 0, 20});
+    GameObject& rider = RiderWithBoard({0, 0, 10});
+    Frames(2);
+    ASSERT_TRUE(w.bullet->activeSelf());
+    scene.DestroyImmediate(*w.barrier);
+    Frames(30);
+    EXPECT_TRUE(journal.empty()) << journal.front();
+    scene.DestroyImmediate(rider);
+}

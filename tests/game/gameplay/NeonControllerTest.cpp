@@ -60,7 +60,7 @@ TEST_F(NeonControllerTest, PassesLastTheFirstStepPlusTheLongerDurationOfEachFurt
         game::NeonController& neon = Strip(c.lamps, c.enable, c.disable);
         for (std::size_t i = 0; i < neon.neons.size(); ++i)
             EXPECT_EQ(neon.neons[i]->material().color(), kDark);
-        EXPECT_FLOAT_EQ(neon.sequence.Duration(), c.pass);
+        EXPECT_FLOAT_EQ(neon.PassDuration(), c.pass);
         EXPECT_EQ(neon.preMesh, neon.neons.back());
         // Into the third pass by half the first step: the first lamp is lighting again from dark.
         const int frames = static_cast<int>(std::lround((2.0f * c.pass + 0.5f * c.enable) / 0.01f));
@@ -91,5 +91,18 @@ TEST_F(NeonControllerTest, AStripWithoutLampsRunsNothing) {
     game::NeonController& neon = Strip(0, 0.3f, 0.3f);
     Frames(10);
     EXPECT_FALSE(neon.preMesh);
-    EXPECT_EQ(neon.sequence.Duration(), 0.0f);
+    EXPECT_EQ(neon.PassDuration(), 0.0f);
+}
+
+TEST_F(NeonControllerTest, AStripSwitchedOffAndOnAgainShowsTheChaseWhereItWouldBe) {
+    game::NeonController& running = Strip(4, 0.3f, 0.3f);
+    game::NeonController& paused = Strip(4, 0.3f, 0.3f);
+    Frames(20, 0.01f);
+    paused.SetEnabled(false);
+    Frames(97, 0.01f);  // into the second pass, its lamps left where they were
+    EXPECT_NE(paused.neons[0]->material().color(), running.neons[0]->material().color());
+    paused.SetEnabled(true);
+    Frames(1, 0.01f);
+    for (std::size_t i = 0; i < running.neons.size(); ++i)
+        EXPECT_EQ(paused.neons[i]->material().color(), running.neons[i]->material().color()) << i;
 }
