@@ -1,8 +1,8 @@
 #pragma once
 // A GL driver that draws in software (Mesa's llvmpipe) frees its large per-frame buffers at the end of each
 // frame. The C library then hands the top of its heap back to the system and faults it in again next frame,
-// which cost about a third of the drawing thread's time. Keeping freed memory for reuse costs no more than
-// the frame's peak, which the process holds anyway.
+// which took about half of the drawing thread's samples on the reference level. Keeping freed memory for
+// reuse costs no more than the frame's peak, which the process holds anyway.
 
 namespace engine::gl {
 
