@@ -1,9 +1,9 @@
 #pragma once
 // The GLES 3 / GL 3.3 UI renderer: draws UI draw lists (engine/ui) over the default framebuffer with straight
-// alpha blending and no depth, a program for each of three modes (plain colour, texture × colour, distance-field
-// text with outline); the mask rectangle is tested per fragment. Textures go through the GL render device's
-// one upload and release path, shared with the 3D materials. Needs the device (and its context) for its whole
-// life. This header keeps GL out of its includers.
+// alpha blending and no depth, a program for each of three modes (plain colour, texture × colour,
+// distance-field text with outline); the mask rectangle is tested per fragment. Textures go through the GL
+// render device's one upload and release path, shared with the 3D materials. Needs the device (and its
+// context) for its whole life. This header keeps GL out of its includers.
 
 #include <memory>
 
