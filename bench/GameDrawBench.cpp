@@ -11,11 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "bench/support/GameRun.h"
+#include "bench/support/ProcessCpu.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/Enums.h"
 
@@ -67,12 +67,6 @@ double Percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
-double ProcessCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
-}
-
 int Ride(const Options& options, const Level& level) {
     game::World world = game::World::First;
     if (!game::TryParse(level.world, world)) {
@@ -95,12 +89,12 @@ int Ride(const Options& options, const Level& level) {
     for (int i = 0; i < options.frames && run.riding(); ++i) {
         run.Think();
         const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = ProcessCpuMs();
+        const double cpuStart = bench::ProcessCpuMs();
         run.Step();
         run.platform().device().WaitIdle();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        cpuMs.push_back(ProcessCpuMs() - cpuStart);
+        cpuMs.push_back(bench::ProcessCpuMs() - cpuStart);
         drawCalls += run.platform().device().drawCalls();
         vertices += static_cast<double>(run.platform().graphics().stats().vertices);
     }

@@ -1,8 +1,9 @@
 // The reference level's frame cost: the whole level ridden by the game's rider on a fixed 1/60 s clock,
 // headless (the null device) or drawn offscreen waiting for the GPU each frame, timed frame by frame from the
 // first level frame to the last. Prints one JSON object and exits 1 when the ride's counts differ from the
-// level's description (2 on bad arguments).
-//   reference_level_bench [--frames N] [--draw] [--size WxH] [--startup] [--scale K]
+// level's description (2 on bad arguments). Drawn, it also gives the median CPU time per frame of all the
+// process's threads, draw calls and vertices per frame, and with --screenshot a PNG of the last frame.
+//   reference_level_bench [--frames N] [--draw] [--size WxH] [--screenshot PATH] [--startup] [--scale K]
 
 #include <sys/resource.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/ProcessCpu.h"
 #include "bench/support/ReferenceRun.h"
 #include "engine/core/StartupTimeline.h"
 
@@ -28,6 +30,7 @@ struct Arguments {
     int height = 960;
     bool startup = false;
     int scale = 1;
+    std::string screenshot;  // empty: none
 };
 
 bool ReadInt(const char* text, int& out) {
@@ -61,6 +64,9 @@ bool Parse(int argc, char** argv, Arguments& args) {
             ok = hasValue && ReadInt(argv[++i], args.scale) && args.scale <= 64;
         } else if (flag == "--size") {
             ok = hasValue && ReadSize(argv[++i], args.width, args.height);
+        } else if (flag == "--screenshot") {
+            ok = hasValue;
+            if (ok) args.screenshot = argv[++i];
         } else {
             std::fprintf(stderr, "reference_level_bench: unknown flag %s\n", argv[i]);
             return false;
@@ -68,11 +74,16 @@ bool Parse(int argc, char** argv, Arguments& args) {
         if (!ok) {
             std::fprintf(stderr, "reference_level_bench: %.*s needs %s\n", static_cast<int>(flag.size()),
                          flag.data(),
-                         flag == "--size"    ? "WIDTHxHEIGHT"
-                         : flag == "--scale" ? "a whole number from 1 to 64"
-                                             : "a positive whole number");
+                         flag == "--size"         ? "WIDTHxHEIGHT"
+                         : flag == "--scale"      ? "a whole number from 1 to 64"
+                         : flag == "--screenshot" ? "a file path"
+                                                  : "a positive whole number");
             return false;
         }
+    }
+    if (!args.screenshot.empty() && !args.draw) {
+        std::fprintf(stderr, "reference_level_bench: --screenshot needs --draw\n");
+        return false;
     }
     return true;
 }
@@ -115,19 +126,24 @@ int Run(const Arguments& args) {
         return 0;
     }
     const int frames = args.frames > 0 ? args.frames : run.WholeRideFrames();
-    std::vector<double> ms;
+    std::vector<double> ms, cpuMs;
     ms.reserve(static_cast<std::size_t>(frames));
+    cpuMs.reserve(static_cast<std::size_t>(frames));
     std::size_t allocations = 0;
     int allocatingFrames = 0;
     long long drawCalls = 0;
+    long long vertices = 0;
     for (int i = 0; i < frames; ++i) {
         const std::size_t before = bench::AllocationCount();
+        const double cpuStart = bench::ProcessCpuMs();
         const auto start = std::chrono::steady_clock::now();
         frame();
         const auto end = std::chrono::steady_clock::now();
+        cpuMs.push_back(bench::ProcessCpuMs() - cpuStart);
         const std::size_t allocated = bench::AllocationCount() - before;
         ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         drawCalls += run.platform().device().drawCalls();
+        vertices += run.platform().graphics().stats().vertices;
         if (i < bench::kWarmUpFrames) continue;
         allocations += allocated;
         allocatingFrames += allocated > 0 ? 1 : 0;
@@ -136,6 +152,7 @@ int Run(const Arguments& args) {
     for (double m : ms) total += m;
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());
+    std::sort(cpuMs.begin(), cpuMs.end());
     const int steady = std::max(frames - bench::kWarmUpFrames, 1);
     const bench::ReferenceCounts counts = run.Counts();
     // The described counts hold for the whole ride at scale 1; a scaled ride takes K times the coins and
@@ -161,10 +178,16 @@ int Run(const Arguments& args) {
                 static_cast<double>(allocations) / static_cast<double>(steady), allocatingFrames);
     PrintCounts(counts);
     if (args.draw)
-        std::printf(", \"drawCallsPerFrame\": %.1f",
-                    static_cast<double>(drawCalls) / static_cast<double>(frames));
+        std::printf(
+            ", \"cpuMsPerFrameMedian\": %.4f, \"drawCallsPerFrame\": %.1f, \"verticesPerFrame\": %.0f",
+            Percentile(cpuMs, 0.5), static_cast<double>(drawCalls) / static_cast<double>(frames),
+            static_cast<double>(vertices) / static_cast<double>(frames));
     std::printf(", \"peakResidentMB\": %.1f, \"countsMatch\": %s}\n", PeakResidentMb(),
                 whole ? (match ? "true" : "false") : "null");
+    if (!args.screenshot.empty() && !run.platform().graphics().SaveScreenshot(args.screenshot)) {
+        std::fprintf(stderr, "reference_level_bench: could not write %s\n", args.screenshot.c_str());
+        return 1;
+    }
     if (!match) {
         std::fprintf(stderr,
                      "reference_level_bench: the ride's counts differ from the level's description\n");

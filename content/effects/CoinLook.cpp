@@ -32,15 +32,26 @@ std::vector<engine::Vector2> Circle(float radius, int corners) {
     return outline;
 }
 
+// Beyond this a coin is at most 15 pixels across at 540×960, and its rim a 12-sided one.
+constexpr float kCoarseCoinDistance = 25.0f;
+
+// The face, the rim (a torus `rimSides` around and `rimAcross` across) and the star, in one sub-mesh.
+std::shared_ptr<engine::Mesh> CoinOf(int rimSides, int rimAcross) {
+    auto coin = std::make_shared<engine::Mesh>("Coin");
+    const engine::Matrix4 identity{1.0f};
+    coin->Append(*engine::MeshBuilder::ExtrudedPolygon(Circle(0.44f, rimSides), 0.12f), identity);
+    coin->Append(*engine::MeshBuilder::Torus(0.44f, 0.07f, rimSides, rimAcross),
+                 glm::scale(identity, {1.0f, 1.0f, 1.4f}));
+    coin->Append(*engine::MeshBuilder::ExtrudedPolygon(Star(0.28f, 0.12f, 5), 0.2f), identity);
+    coin->SetSubMeshes({});
+    return coin;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Mesh> CoinMesh() {
-    auto coin = std::make_shared<engine::Mesh>("Coin");
-    const engine::Matrix4 identity{1.0f};
-    coin->Append(*engine::MeshBuilder::ExtrudedPolygon(Circle(0.44f, 32), 0.12f), identity);
-    coin->Append(*engine::MeshBuilder::Torus(0.44f, 0.07f, 32, 8), glm::scale(identity, {1.0f, 1.0f, 1.4f}));
-    coin->Append(*engine::MeshBuilder::ExtrudedPolygon(Star(0.28f, 0.12f, 5), 0.2f), identity);
-    coin->SetSubMeshes({});
+    auto coin = CoinOf(32, 8);
+    coin->SetFarStandIn(CoinOf(12, 4), kCoarseCoinDistance);
     return coin;
 }
 

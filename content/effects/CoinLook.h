@@ -9,7 +9,7 @@
 
 namespace content {
 
-// Radius 0.5 (the coin trigger's 0.6 covers it), one sub-mesh.
+// Radius 0.5 (the coin trigger's 0.6 covers it), one sub-mesh; a coarser rim far off.
 std::shared_ptr<engine::Mesh> CoinMesh();
 // Bright, slightly glowing gold.
 std::shared_ptr<engine::Material> CoinMaterial();

@@ -12,6 +12,7 @@
 namespace content {
 
 // A part of `size` (its collider box, centred): sub-mesh 0 the body, 1 the strips; nothing outside the box.
+// Far off it is drawn with bevelled edges in place of rounded ones.
 std::shared_ptr<engine::Mesh> ObstaclePartMesh(const engine::Vector3& size);
 // The body's material and the strips' (shared by every part of a level copy).
 std::shared_ptr<engine::Material> ObstacleMaterial();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,6 +10,7 @@
 #include "content/effects/ObstacleLook.h"
 #include "content/effects/WallParts.h"
 #include "content/levels/LevelPlacement.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/MeshBuilder.h"
 
 namespace content {
@@ -20,6 +22,48 @@ using engine::Material;
 using engine::ShaderKind;
 
 constexpr float kRingSpacing = 12.0f;
+constexpr float kRingThickness = 0.08f;  // the radius of the ring's cross-section, in full detail
+
+// A ring's detail where all of a segment is farther than `beyond`: its sides around the tube and across
+// its cross-section. The cross-section's radius grows as its sides get fewer so that its narrowest
+// silhouette stays the full ring's (the glow is unlit: only the silhouette shows). Far rings are a few
+// pixels thick, then about one, and their sides no more than a pixel from the circle at 540×960.
+struct RingDetail {
+    float beyond;
+    int around;
+    int across;
+};
+constexpr RingDetail kRingDetails[] = {{0.0f, 48, 6}, {30.0f, 32, 3}, {120.0f, 16, 3}};
+
+// The narrowest width of a regular polygon of `sides` about a circle of radius 1.
+float NarrowestWidth(int sides) {
+    const float c = std::cos(engine::Mathf::PI / static_cast<float>(sides));
+    return sides % 2 == 0 ? 2.0f * c : 1.0f + c;
+}
+
+std::shared_ptr<engine::Mesh> SegmentOf(float length, float radius, const RingDetail& detail) {
+    auto mesh = engine::MeshBuilder::Tube(radius, radius + kTubeWall, length, 360.0f, 48);
+    const float thickness = kRingThickness * NarrowestWidth(6) / NarrowestWidth(detail.across);
+    const auto ring = engine::MeshBuilder::Torus(radius - 0.04f, thickness, detail.around, detail.across);
+    const auto stripe = engine::MeshBuilder::Box({0.12f, 0.04f, length});
+    // Glowing rings about every 12 units, one at each end, and four stripes along the wall.
+    std::vector<std::pair<std::shared_ptr<engine::Mesh>, engine::Matrix4>> trim;
+    const int gaps = std::max(1, static_cast<int>(std::lround(length / kRingSpacing)));
+    for (int i = 0; i <= gaps; ++i) {
+        const float z = length * (0.5f - static_cast<float>(i) / static_cast<float>(gaps));
+        trim.push_back({ring, LevelLooks::Pose({0.0f, 0.0f, z}, engine::kIdentityRotation)});
+    }
+    for (int i = 0; i < 4; ++i) {
+        const float angle = 45.0f + 90.0f * static_cast<float>(i);
+        trim.push_back({stripe, LevelLooks::Pose(TubePoint(0.0f, angle, radius - 0.02f), TubeRoll(angle))});
+    }
+    mesh->Append(*LevelLooks::Combine(trim), engine::Matrix4{1.0f});
+    return mesh;
+}
+
+// Beyond this a glass panel's rounded edges are about a pixel at 540×960; a bevel draws the same.
+constexpr float kBevelledPanelDistance = 40.0f;
+constexpr float kPanelCornerRadius = 0.12f;
 
 std::shared_ptr<Material> Lit(const char* name, const Color& color, const Color& emission) {
     auto m = std::make_shared<Material>(ShaderKind::Standard, name);
@@ -51,21 +95,22 @@ LevelLooks::LevelLooks()
 std::shared_ptr<engine::Mesh> LevelLooks::TubeSegment(float length, float radius) {
     std::shared_ptr<engine::Mesh>& mesh = tubeSegments_[{length, radius}];
     if (mesh) return mesh;
-    mesh = engine::MeshBuilder::Tube(radius, radius + kTubeWall, length, 360.0f, 48);
-    const auto ring = engine::MeshBuilder::Torus(radius - 0.04f, 0.08f, 48, 6);
-    const auto stripe = engine::MeshBuilder::Box({0.12f, 0.04f, length});
-    // Glowing rings about every 12 units, one at each end, and four stripes along the wall.
-    std::vector<std::pair<std::shared_ptr<engine::Mesh>, engine::Matrix4>> trim;
-    const int gaps = std::max(1, static_cast<int>(std::lround(length / kRingSpacing)));
-    for (int i = 0; i <= gaps; ++i) {
-        const float z = length * (0.5f - static_cast<float>(i) / static_cast<float>(gaps));
-        trim.push_back({ring, Pose({0.0f, 0.0f, z}, engine::kIdentityRotation)});
+    // Each detail is the stand-in of the one before, farther out.
+    std::shared_ptr<engine::Mesh> farther;
+    for (std::size_t i = std::size(kRingDetails); i-- > 0;) {
+        auto segment = SegmentOf(length, radius, kRingDetails[i]);
+        if (farther) segment->SetFarStandIn(farther, kRingDetails[i + 1].beyond);
+        farther = std::move(segment);
     }
-    for (int i = 0; i < 4; ++i) {
-        const float angle = 45.0f + 90.0f * static_cast<float>(i);
-        trim.push_back({stripe, Pose(TubePoint(0.0f, angle, radius - 0.02f), TubeRoll(angle))});
-    }
-    mesh->Append(*Combine(trim), engine::Matrix4{1.0f});
+    mesh = farther;
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> LevelLooks::GlassPanel(const engine::Vector3& size) {
+    std::shared_ptr<engine::Mesh>& mesh = glassPanels_[{size.x, size.y, size.z}];
+    if (mesh) return mesh;
+    mesh = engine::MeshBuilder::RoundedBox(size, kPanelCornerRadius);
+    mesh->SetFarStandIn(engine::MeshBuilder::RoundedBox(size, kPanelCornerRadius, 1), kBevelledPanelDistance);
     return mesh;
 }
 

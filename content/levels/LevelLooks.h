@@ -32,8 +32,12 @@ class LevelLooks {
     std::shared_ptr<engine::Mesh> lampBody;
 
     // A tube segment of that length and radius: sub-mesh 0 the wall, 1 the trim (rings around the wall every
-    // 12 units or so and four stripes along it). Shared between segments of the same size.
+    // 12 units or so and four stripes along it), with coarser rings far off. Shared between segments of the
+    // same size.
     std::shared_ptr<engine::Mesh> TubeSegment(float length, float radius);
+    // A wall's glass panel of that size (rounded edges, bevelled far off), shared between walls of one size
+    // so that neighbours in the transparent order are drawn as one batch.
+    std::shared_ptr<engine::Mesh> GlassPanel(const engine::Vector3& size);
     // The mesh of an obstacle part of that size (ObstaclePartMesh), shared between parts of the same size so
     // that they are drawn as one batch.
     std::shared_ptr<engine::Mesh> ObstaclePart(const engine::Vector3& size);
@@ -48,6 +52,7 @@ class LevelLooks {
   private:
     std::map<std::pair<float, float>, std::shared_ptr<engine::Mesh>> tubeSegments_;
     std::map<std::tuple<float, float, float>, std::shared_ptr<engine::Mesh>> obstacleParts_;
+    std::map<std::tuple<float, float, float>, std::shared_ptr<engine::Mesh>> glassPanels_;
     std::vector<std::pair<engine::Color, std::shared_ptr<engine::Material>>> painted_;
 };
 

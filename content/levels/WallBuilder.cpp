@@ -3,7 +3,6 @@
 #include "content/levels/LevelObjects.h"
 #include "content/levels/LevelPlacement.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Tags.h"
 
@@ -11,7 +10,6 @@ namespace content {
 
 namespace {
 constexpr float kWallThickness = 0.5f;
-constexpr float kPanelCornerRadius = 0.12f;
 }  // namespace
 
 engine::GameObject& BuildWall(LevelBuild& build, const WallData& wall) {
@@ -27,8 +25,7 @@ engine::GameObject& BuildWall(LevelBuild& build, const WallData& wall) {
     auto& trigger = panel.AddComponent<engine::BoxCollider>();
     trigger.SetIsTrigger(true);
     trigger.SetSize(size);
-    auto& glass = panel.AddComponent<engine::MeshRenderer>(
-        engine::MeshBuilder::RoundedBox(size, kPanelCornerRadius), build.looks.wall);
+    auto& glass = panel.AddComponent<engine::MeshRenderer>(build.looks.GlassPanel(size), build.looks.wall);
     ArmWall(build.scene, object, glass, radius, build.assets.dependencyContainer);
     return object;
 }

@@ -32,8 +32,8 @@ bool SameLook(const Material& a, const Material& b) {
     return a.batchKey() == b.batchKey() && a.blendMode == b.blendMode && a.cullBackFaces == b.cullBackFaces;
 }
 
-bool SameBatch(const DrawItem& a, const DrawItem& b) {
-    return a.mesh == b.mesh && a.subMesh == b.subMesh && SameLook(*a.material, *b.material) &&
+bool SameBatch(const DrawItem& a, const Mesh* meshA, const DrawItem& b, const Mesh* meshB) {
+    return meshA == meshB && a.subMesh == b.subMesh && SameLook(*a.material, *b.material) &&
            a.bones == b.bones;
 }
 
@@ -78,7 +78,8 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                 continue;
             }
         }
-        const Entry entry{i, glm::dot(center - view.position, view.forward), distance < radius};
+        const Mesh* mesh = item.cull ? &item.mesh->DrawnAt(distance - radius) : item.mesh;
+        const Entry entry{i, mesh, glm::dot(center - view.position, view.forward), distance < radius};
         (item.material->transparent() ? transparent_ : opaque_).push_back(entry);
     }
 
@@ -87,13 +88,14 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         const DrawItem& a = items[x.item];
         const DrawItem& b = items[y.item];
         if (!SameLook(*a.material, *b.material)) return LookBefore(*a.material, *b.material);
-        if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
+        if (x.mesh->id() != y.mesh->id()) return x.mesh->id() < y.mesh->id();
         if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
         return x.depth < y.depth;
     });
     for (std::size_t i = 0; i < opaque_.size(); ++i) {
+        const Entry& first = opaque_[groups_.empty() ? 0 : groups_.back().begin];
         const bool joins = instancing && !groups_.empty() &&
-                           SameBatch(items[opaque_[groups_.back().begin].item], items[opaque_[i].item]);
+                           SameBatch(items[first.item], first.mesh, items[opaque_[i].item], opaque_[i].mesh);
         if (joins) {
             groups_.back().end = i + 1;
             groups_.back().enclosing = groups_.back().enclosing || opaque_[i].encloses;
@@ -108,8 +110,9 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         if (a.enclosing != b.enclosing) return b.enclosing;
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.begin < b.begin;
     });
-    const auto emit = [&](const DrawItem& first, std::size_t count, auto instanceOf) {
-        DrawBatch batch{first.mesh,
+    const auto emit = [&](const Entry& entry, std::size_t count, auto instanceOf) {
+        const DrawItem& first = items[entry.item];
+        DrawBatch batch{entry.mesh,
                         first.subMesh,
                         first.material,
                         static_cast<std::uint32_t>(plan.instances.size()),
@@ -120,7 +123,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         plan.batches.push_back(batch);
     };
     for (const Group& g : groups_) {
-        emit(items[opaque_[g.begin].item], g.end - g.begin,
+        emit(opaque_[g.begin], g.end - g.begin,
              [&](std::size_t k) { return InstanceOf(items[opaque_[g.begin + k].item]); });
     }
     plan.opaqueBatchCount = plan.batches.size();
@@ -135,9 +138,10 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     for (std::size_t i = 0; i < transparent_.size();) {
         std::size_t j = i + 1;
         while (instancing && j < transparent_.size() &&
-               SameBatch(items[transparent_[i].item], items[transparent_[j].item]))
+               SameBatch(items[transparent_[i].item], transparent_[i].mesh, items[transparent_[j].item],
+                         transparent_[j].mesh))
             ++j;
-        emit(items[transparent_[i].item], j - i,
+        emit(transparent_[i], j - i,
              [&](std::size_t k) { return InstanceOf(items[transparent_[i + k].item]); });
         i = j;
     }

@@ -5,7 +5,8 @@
 // ordered front to back by their nearest member (those around the camera last), and orders transparent items
 // back to front (sortingOrder first), merging only neighbours that share mesh part and look so the order
 // holds. Opaque lit items wholly beyond the distance where the fog is complete are dropped too: the lit
-// shader paints them in the flat fog colour, the colour of the fogged tube behind them. Pure logic: no GL.
+// shader paints them in the flat fog colour, the colour of the fogged tube behind them. A mesh wholly farther
+// than its stand-in's distance is drawn as the stand-in (Mesh::SetFarStandIn). Pure logic: no GL.
 
 #include <cstdint>
 #include <limits>
@@ -29,6 +30,7 @@ class FrameBuilder {
   private:
     struct Entry {
         std::uint32_t item;
+        const Mesh* mesh;  // the item's mesh or its far stand-in
         float depth;
         bool encloses;  // its bounds hold the camera (a tube seen from inside)
     };

@@ -10,6 +10,11 @@ SubMesh Mesh::subMesh(int index) const {
     return subMeshes_[static_cast<std::size_t>(std::clamp(index, 0, last))];
 }
 
+void Mesh::SetFarStandIn(std::shared_ptr<const Mesh> standIn, float distance) {
+    farStandIn_ = std::move(standIn);
+    farDistance_ = distance;
+}
+
 void Mesh::RecalculateBounds() {
     if (positions.empty()) {
         bounds_ = Bounds{};

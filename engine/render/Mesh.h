@@ -5,6 +5,7 @@
 // Edit the vectors, then call MarkChanged (and RecalculateBounds when positions moved).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,15 @@ class Mesh final : public GpuResource {
     void RecalculateBounds();
     void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
 
+    // A coarser copy with the same sub-meshes, drawn instead of this mesh where all of it is farther from the
+    // camera than `distance`: detail finer than a pixel there costs vertices and shows nothing. The stand-in
+    // may have a coarser one of its own, farther out.
+    void SetFarStandIn(std::shared_ptr<const Mesh> standIn, float distance);
+    // What to draw when the mesh's nearest point is `distance` from the camera: this mesh or a stand-in.
+    const Mesh& DrawnAt(float distance) const {
+        return farStandIn_ && distance > farDistance_ ? farStandIn_->DrawnAt(distance) : *this;
+    }
+
     // Appends another mesh's geometry, moved by `transform` (normals by its rotation), as one more sub-mesh.
     // Bone weights are not carried over.
     void Append(const Mesh& other, const Matrix4& transform);
@@ -61,6 +71,8 @@ class Mesh final : public GpuResource {
     std::string name_;
     std::vector<SubMesh> subMeshes_;
     Bounds bounds_;
+    std::shared_ptr<const Mesh> farStandIn_;
+    float farDistance_ = 0.0f;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaderSources.h"
+#include "engine/render/gl/HeapReuse.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ GlRenderDevice::GlRenderDevice(const gl::Api& api, bool gles, int width, int hei
     : api_(api), gles_(gles), width_(std::max(width, 1)), height_(std::max(height, 1)) {}
 
 bool GlRenderDevice::Init() {
+    gl::KeepFreedHeapForReuse();
     if (const auto* text = reinterpret_cast<const char*>(api_.GetString(GL_VERSION))) version_ = text;
     // Half-float colour targets: core in desktop GL 3.3, an extension on GLES 3.0.
     floatTargets_ = !gles_;

@@ -97,6 +97,41 @@ TEST_F(Fixture, OpaqueLitItemsWhollyInTheCompleteFogAreCulled) {
     EXPECT_EQ(plan.instances[plan.batches[0].firstInstance].model[3].z, 49.5f + reach);
 }
 
+TEST_F(Fixture, MeshesWhollyBeyondTheirStandInsDistanceDrawAsTheStandInBatchedTogether) {
+    const auto detailed = engine::MeshBuilder::Sphere(0.5f);
+    detailed->SetFarStandIn(cube, 30.0f);
+    const float reach = detailed->bounds().radius();
+    DrawItem unbounded = At(*detailed, solid, {0, 0, 40});
+    unbounded.cull = false;  // no bounds to measure its distance by
+    std::vector<DrawItem> items{At(*detailed, solid, {0, 0, 29.5f + reach}),
+                                At(*detailed, solid, {0, 0, 30.5f + reach}),
+                                At(*detailed, solid, {0, 0, 45}),
+                                At(*cube, solid, {0, 0, 50}),
+                                unbounded,
+                                At(*detailed, glass, {0, 0, 60})};
+    builder.Build(View(), items, plan);
+    ASSERT_EQ(plan.batches.size(), 3u);
+    // Nearest first: the sphere reaching inside the distance with the unbounded one, drawn in full; then the
+    // two far spheres with the cube itself.
+    EXPECT_EQ(plan.batches[0].mesh, detailed.get());
+    EXPECT_EQ(plan.batches[0].instanceCount, 2u);
+    EXPECT_EQ(plan.batches[1].mesh, cube.get());
+    EXPECT_EQ(plan.batches[1].instanceCount, 3u);
+    EXPECT_EQ(plan.batches[2].mesh, cube.get());  // transparent items are stood in for too
+    EXPECT_EQ(plan.batches[2].material, &glass);
+}
+
+TEST(MeshStandIn, EachStandInTakesOverBeyondItsOwnDistance) {
+    const auto full = engine::MeshBuilder::Sphere(0.5f, 32, 16);
+    const auto coarse = engine::MeshBuilder::Sphere(0.5f, 12, 6);
+    const auto coarsest = engine::MeshBuilder::Box({1, 1, 1});
+    coarse->SetFarStandIn(coarsest, 100.0f);
+    full->SetFarStandIn(coarse, 30.0f);
+    for (const auto& [distance, drawn] : std::vector<std::pair<float, const engine::Mesh*>>{
+             {0.0f, full.get()}, {30.0f, full.get()}, {31.0f, coarse.get()}, {101.0f, coarsest.get()}})
+        EXPECT_EQ(&full->DrawnAt(distance), drawn) << distance;
+}
+
 TEST_F(Fixture, CopiesDifferingOnlyInColourShareABatchWithTheColourPerInstance) {
     const auto red = solid.Instantiate();
     red->SetColor({1, 0, 0, 1});
