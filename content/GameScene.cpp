@@ -141,17 +141,6 @@ void BuildBackground(engine::UiFactory& ui, engine::RectTransform& canvas) {
     root.gameObject().SetActive(true);
 }
 
-// The clips shipped compressed are decoded once the first picture is out: the first wait ends in the first
-// frame, before its picture, the second in the next. The melody, asked for before its clip was there (the
-// game plays it as soon as the profile is loaded), starts then; a melody already playing or switched off
-// stays as it is.
-engine::Task DecodeCompressedSounds(game::SoundsStorage& catalogue, std::string directory) {
-    co_await engine::NextFrame();
-    co_await engine::NextFrame();
-    if (LoadCompressedSounds(catalogue, directory) > 0)
-        game::SoundManager::PlaySomeSoundContinuous.Raise(game::SoundType::MainMelody, [] { return true; });
-}
-
 }  // namespace
 
 GameSceneStart GameScene::Start(engine::Loop& loop, GameSceneSetup setup) {
@@ -169,8 +158,19 @@ GameSceneStart GameScene::Start(engine::Loop& loop, GameSceneSetup setup) {
         const engine::StartupTimeline::Span span("scene objects");
         game->BuildScene(setup);
     }
-    DecodeCompressedSounds(*game->soundsStorage_, setup.soundDirectory);
+    game->DecodeCompressedSounds(setup.soundDirectory);
     return {std::move(game), ""};
+}
+
+// The clips shipped compressed are decoded once the first picture is out: the first wait ends in the first
+// frame, before its picture, the second in the next. The melody, asked for before its clip was there (the
+// game plays it as soon as the profile is loaded), starts then; a melody already playing or switched off
+// stays as it is.
+engine::Task GameScene::DecodeCompressedSounds(std::string directory) {
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    if (LoadCompressedSounds(*soundsStorage_, directory) > 0)
+        game::SoundManager::PlaySomeSoundContinuous.Raise(game::SoundType::MainMelody, [] { return true; });
 }
 
 GameScene::GameScene(engine::Loop& loop)

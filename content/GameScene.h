@@ -23,6 +23,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/ScopedConnection.h"
 #include "engine/math/Vector.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -85,6 +86,8 @@ class GameScene {
     void InstallSubsystems(const GameSceneSetup& setup);
     void FillAssets();
     void BuildScene(const GameSceneSetup& setup);
+    // A member, not a free function: clang 14 optimising with the sanitizers cannot emit a free coroutine.
+    engine::Task DecodeCompressedSounds(std::string directory);
 
     engine::Loop& loop_;
     bool built_ = false;
