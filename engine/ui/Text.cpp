@@ -6,9 +6,9 @@ namespace engine {
 
 Text::Text() : font_(Font::Default()) {}
 
-void Text::SetText(std::string text) {
+void Text::SetText(std::string_view text) {
     if (text == text_) return;
-    text_ = std::move(text);
+    text_.assign(text);
     MarkLayoutDirty();
 }
 void Text::SetFont(const Font* font) {

@@ -5,6 +5,7 @@
 // Layout is redone only when the text, a setting or the rectangle's size changes.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Font.h"
@@ -21,7 +22,8 @@ class Text : public Graphic, public LayoutSource {
     Text();
 
     const std::string& text() const { return text_; }
-    void SetText(std::string text);
+    // Copied into the label's own storage, so a label changed often allocates only when its text grows.
+    void SetText(std::string_view text);
     const Font* font() const { return font_; }
     // The default font unless set; a label without a font draws nothing.
     void SetFont(const Font* font);

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/math/Vector.h"
-#include "engine/text/NumberFormat.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -76,7 +75,12 @@ void GamePanelController::Update() {
     const long long metres = std::llround(covered);
     if (metres == shownProgress) return;
     shownProgress = metres;
-    progressText->SetText(engine::NumberFormat::Format(static_cast<double>(covered), formatProgressText));
+    if (progressPatternText != formatProgressText) {
+        progressPatternText = formatProgressText;
+        progressPattern = engine::NumberPattern(formatProgressText);
+    }
+    progressPattern.Format(static_cast<std::int64_t>(metres), progressLabel);
+    progressText->SetText(progressLabel);
 }
 
 void GamePanelController::HideReaction() {

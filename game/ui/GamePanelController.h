@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
+#include "engine/text/NumberPattern.h"
 #include "engine/tween/Sequence.h"
 #include "game/ui/IInterfacePanel.h"
 
@@ -83,6 +84,11 @@ class GamePanelController : public IInterfacePanel {
     engine::Sequence sequenceTutorial;
     // The whole metres last written to the progress text: the label is rewritten only when they change.
     long long shownProgress = -1;
+    // formatProgressText taken apart, and the label's text: rebuilt when the format changes, reused
+    // otherwise, so the label's new metres cost no allocation.
+    std::string progressPatternText;
+    engine::NumberPattern progressPattern{""};
+    std::string progressLabel;
 };
 
 }  // namespace game
