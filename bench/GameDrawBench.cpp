@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/support/GameRun.h"
+#include "bench/support/Percentile.h"
 #include "bench/support/ProcessCpu.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/Enums.h"
@@ -62,11 +63,6 @@ bool Parse(int argc, char** argv, Options& options) {
     return true;
 }
 
-double Percentile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
-}
-
 int Ride(const Options& options, const Level& level) {
     game::World world = game::World::First;
     if (!game::TryParse(level.world, world)) {
@@ -104,13 +100,15 @@ int Ride(const Options& options, const Level& level) {
         return 1;
     }
     const double n = static_cast<double>(ms.size());
+    std::sort(ms.begin(), ms.end());
+    std::sort(cpuMs.begin(), cpuMs.end());
     std::printf(
         "{\"level\": \"%s:%d\", \"size\": \"%dx%d\", \"bloom\": %s, \"ui\": %s, \"frames\": %zu, "
         "\"median_ms\": %.2f, "
         "\"p10_ms\": %.2f, \"p90_ms\": %.2f, \"cpu_ms\": %.2f, \"draw_calls\": %.1f, \"vertices\": %.0f}\n",
         level.world.c_str(), level.mission, options.width, options.height, options.bloom ? "true" : "false",
-        options.ui ? "true" : "false", ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.1),
-        Percentile(ms, 0.9), Percentile(cpuMs, 0.5), drawCalls / n, vertices / n);
+        options.ui ? "true" : "false", ms.size(), bench::Percentile(ms, 0.5), bench::Percentile(ms, 0.1),
+        bench::Percentile(ms, 0.9), bench::Percentile(cpuMs, 0.5), drawCalls / n, vertices / n);
     std::fflush(stdout);
     return 0;
 }

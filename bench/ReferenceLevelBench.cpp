@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/Percentile.h"
 #include "bench/support/ProcessCpu.h"
 #include "bench/support/ReferenceRun.h"
 #include "engine/core/StartupTimeline.h"
@@ -102,11 +103,6 @@ void PrintCounts(const bench::ReferenceCounts& c) {
         c.wallsDissolved);
 }
 
-double Percentile(const std::vector<double>& sorted, double share) {
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
-    return sorted[index];
-}
-
 int Run(const Arguments& args) {
     bench::ReferenceRun run(
         {.scale = args.scale, .draw = args.draw, .width = args.width, .height = args.height});
@@ -172,15 +168,15 @@ int Run(const Arguments& args) {
                 static_cast<double>(frames) / 60.0, args.scale, args.draw ? "true" : "false");
     if (args.draw) std::printf("\"size\": \"%dx%d\", ", args.width, args.height);
     std::printf("\"msPerFrame\": {\"mean\": %.4f, \"median\": %.4f, \"p99\": %.4f, \"max\": %.4f}, ",
-                total / static_cast<double>(frames), Percentile(sorted, 0.5), Percentile(sorted, 0.99),
-                sorted.back());
+                total / static_cast<double>(frames), bench::Percentile(sorted, 0.5),
+                bench::Percentile(sorted, 0.99), sorted.back());
     std::printf("\"allocationsPerSteadyFrame\": %.4f, \"allocatingFrames\": %d, ",
                 static_cast<double>(allocations) / static_cast<double>(steady), allocatingFrames);
     PrintCounts(counts);
     if (args.draw)
         std::printf(
             ", \"cpuMsPerFrameMedian\": %.4f, \"drawCallsPerFrame\": %.1f, \"verticesPerFrame\": %.0f",
-            Percentile(cpuMs, 0.5), static_cast<double>(drawCalls) / static_cast<double>(frames),
+            bench::Percentile(cpuMs, 0.5), static_cast<double>(drawCalls) / static_cast<double>(frames),
             static_cast<double>(vertices) / static_cast<double>(frames));
     std::printf(", \"peakResidentMB\": %.1f, \"countsMatch\": %s}\n", PeakResidentMb(),
                 whole ? (match ? "true" : "false") : "null");
