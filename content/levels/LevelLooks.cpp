@@ -24,16 +24,20 @@ using engine::ShaderKind;
 constexpr float kRingSpacing = 12.0f;
 constexpr float kRingThickness = 0.08f;  // the radius of the ring's cross-section, in full detail
 
-// A ring's detail where all of a segment is farther than `beyond`: its sides around the tube and across
-// its cross-section. The cross-section's radius grows as its sides get fewer so that its narrowest
-// silhouette stays the full ring's (the glow is unlit: only the silhouette shows). Far rings are a few
-// pixels thick, then about one, and their sides no more than a pixel from the circle at 540×960.
-struct RingDetail {
+// A segment's detail where all of it is farther than `beyond`: its rings' sides around the tube and across
+// their cross-section, and the length of the wall's rows. The cross-section's radius grows as its sides get
+// fewer so that its narrowest silhouette stays the full ring's (the glow is unlit: only the silhouette
+// shows). Far rings are a few pixels thick, then about one, and their sides no more than a pixel from the
+// circle at 540×960. The wall is lit at its vertices, so its rows are short where the light changes fast
+// across the screen (near the eye) and long where the fog covers most of it.
+struct SegmentDetail {
     float beyond;
     int around;
     int across;
+    float wallRow;
 };
-constexpr RingDetail kRingDetails[] = {{0.0f, 48, 6}, {30.0f, 32, 3}, {120.0f, 16, 3}};
+constexpr SegmentDetail kSegmentDetails[] = {
+    {0.0f, 48, 6, 3.0f}, {30.0f, 32, 3, 8.0f}, {120.0f, 16, 3, 1e6f}};
 
 // The narrowest width of a regular polygon of `sides` about a circle of radius 1.
 float NarrowestWidth(int sides) {
@@ -41,8 +45,9 @@ float NarrowestWidth(int sides) {
     return sides % 2 == 0 ? 2.0f * c : 1.0f + c;
 }
 
-std::shared_ptr<engine::Mesh> SegmentOf(float length, float radius, const RingDetail& detail) {
-    auto mesh = engine::MeshBuilder::Tube(radius, radius + kTubeWall, length, 360.0f, 48);
+std::shared_ptr<engine::Mesh> SegmentOf(float length, float radius, const SegmentDetail& detail) {
+    const int rows = std::max(1, static_cast<int>(std::lround(length / detail.wallRow)));
+    auto mesh = engine::MeshBuilder::Tube(radius, radius + kTubeWall, length, 360.0f, 48, rows);
     const float thickness = kRingThickness * NarrowestWidth(6) / NarrowestWidth(detail.across);
     const auto ring = engine::MeshBuilder::Torus(radius - 0.04f, thickness, detail.around, detail.across);
     const auto stripe = engine::MeshBuilder::Box({0.12f, 0.04f, length});
@@ -97,9 +102,9 @@ std::shared_ptr<engine::Mesh> LevelLooks::TubeSegment(float length, float radius
     if (mesh) return mesh;
     // Each detail is the stand-in of the one before, farther out.
     std::shared_ptr<engine::Mesh> farther;
-    for (std::size_t i = std::size(kRingDetails); i-- > 0;) {
-        auto segment = SegmentOf(length, radius, kRingDetails[i]);
-        if (farther) segment->SetFarStandIn(farther, kRingDetails[i + 1].beyond);
+    for (std::size_t i = std::size(kSegmentDetails); i-- > 0;) {
+        auto segment = SegmentOf(length, radius, kSegmentDetails[i]);
+        if (farther) segment->SetFarStandIn(farther, kSegmentDetails[i + 1].beyond);
         farther = std::move(segment);
     }
     mesh = farther;

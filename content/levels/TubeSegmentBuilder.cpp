@@ -14,6 +14,7 @@ engine::GameObject& BuildTubeSegment(LevelBuild& build, const TubeSegmentData& s
 
     auto wall = std::make_shared<engine::Material>(engine::ShaderKind::Standard, "TubeWall");
     wall->SetColor("_RimColor", {0.5f, 0.35f, 1.0f, 0.4f});
+    wall->lightPerVertex = true;  // the segment's rows are made for it (LevelLooks)
     auto trim = std::make_shared<engine::Material>(engine::ShaderKind::Neon, "TubeTrim");
     trim->SetFloat("_EmissionStrength", 2.5f);
     renderer.SetSharedMaterials({wall, trim});

@@ -29,7 +29,8 @@ bool FogHidesAt(const Material& material, float distance, float fullFogDistance)
 
 // Materials drawn as one batch: the same batch key (every property but the main colour) and the same state.
 bool SameLook(const Material& a, const Material& b) {
-    return a.batchKey() == b.batchKey() && a.blendMode == b.blendMode && a.cullBackFaces == b.cullBackFaces;
+    return a.batchKey() == b.batchKey() && a.blendMode == b.blendMode && a.cullBackFaces == b.cullBackFaces &&
+           a.lightPerVertex == b.lightPerVertex;
 }
 
 bool SameBatch(const DrawItem& a, const Mesh* meshA, const DrawItem& b, const Mesh* meshB) {
@@ -41,7 +42,8 @@ bool SameBatch(const DrawItem& a, const Mesh* meshA, const DrawItem& b, const Me
 bool LookBefore(const Material& a, const Material& b) {
     if (a.batchKey() != b.batchKey()) return a.batchKey() < b.batchKey();
     if (a.blendMode != b.blendMode) return a.blendMode < b.blendMode;
-    return a.cullBackFaces < b.cullBackFaces;
+    if (a.cullBackFaces != b.cullBackFaces) return a.cullBackFaces < b.cullBackFaces;
+    return a.lightPerVertex < b.lightPerVertex;
 }
 
 float MaxScale(const Matrix4& model) {

@@ -71,6 +71,7 @@ Material::Material(const Material& other)
       textures_(other.textures_) {
     blendMode = other.blendMode;
     cullBackFaces = other.cullBackFaces;
+    lightPerVertex = other.lightPerVertex;
 }
 
 std::shared_ptr<Material> Material::Instantiate() const {

@@ -37,6 +37,10 @@ class Material final : public TweenableMaterial {
     BlendMode blendMode = BlendMode::Opaque;
     bool transparent() const { return blendMode != BlendMode::Opaque; }
     bool cullBackFaces = true;
+    // The lit shader's light worked out at the vertices and blended across each triangle instead of at each
+    // pixel: for a large surface seen from one side, tessellated finely enough that its light changes little
+    // between vertices (the tube's wall), where filling the screen costs a software rasteriser dearly.
+    bool lightPerVertex = false;
 
     // Properties by name. Setting a name the material lacks adds it; reading one it lacks gives 0
     // (transparent black for colours, null for textures).

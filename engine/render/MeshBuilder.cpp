@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "engine/math/Mathf.h"
 
@@ -269,13 +270,14 @@ std::shared_ptr<Mesh> MeshBuilder::Torus(float majorRadius, float minorRadius, i
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Tube(float innerRadius, float outerRadius, float length, float arcDegrees,
-                                        int segments) {
+                                        int segments, int rings) {
     auto mesh = std::make_shared<Mesh>("Tube");
     const float arc = std::clamp(arcDegrees, 1.0f, 360.0f) * Mathf::Deg2Rad;
     segments = std::max(segments, 1);
     const float half = length * 0.5f;
-    for (const auto& [radius, facing] : {std::pair{innerRadius, -1.0f}, std::pair{outerRadius, 1.0f}}) {
-        AddGrid(*mesh, segments, 1, [&, radius = radius, facing = facing](float u, float v) {
+    for (const auto& [radius, facing, rows] :
+         {std::tuple{innerRadius, -1.0f, std::max(rings, 1)}, std::tuple{outerRadius, 1.0f, 1}}) {
+        AddGrid(*mesh, segments, rows, [&, radius = radius, facing = facing](float u, float v) {
             const float a = u * arc;
             const Vector3 radial{std::cos(a), std::sin(a), 0.0f};
             return SurfacePoint{radial * radius + Vector3{0.0f, 0.0f, Mathf::LerpUnclamped(-half, half, v)},

@@ -25,9 +25,10 @@ class MeshBuilder {
     static std::shared_ptr<Mesh> Torus(float majorRadius, float minorRadius, int majorSegments = 32,
                                        int minorSegments = 12);
     // A thick ring segment around the z axis from angle 0 (+x) over `arcDegrees` (towards +y), `length` long
-    // along z. Its inner face is what a camera inside the tube sees.
+    // along z. Its inner face is what a camera inside the tube sees, in `rings` rows along its length (more
+    // than one where the light is worked out at the vertices).
     static std::shared_ptr<Mesh> Tube(float innerRadius, float outerRadius, float length,
-                                      float arcDegrees = 360.0f, int segments = 32);
+                                      float arcDegrees = 360.0f, int segments = 32, int rings = 1);
     static std::shared_ptr<Mesh> Quad(float width = 1.0f, float height = 1.0f);
     // A simple polygon outline in the xy plane (either winding, convex or not) extruded `depth` along z.
     static std::shared_ptr<Mesh> ExtrudedPolygon(const std::vector<Vector2>& outline, float depth);

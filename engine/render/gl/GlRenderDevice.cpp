@@ -73,7 +73,7 @@ bool GlRenderDevice::Init() {
     const auto features = [](ShaderKind kind) -> unsigned {
         switch (kind) {
             case ShaderKind::Standard:
-                return kDissolve | kTextured;
+                return kDissolve | kTextured | kVertexLit;
             case ShaderKind::Neon:
                 return kDissolve;
             case ShaderKind::Unlit:
@@ -93,7 +93,7 @@ bool GlRenderDevice::Init() {
         ok = ok && valid(programs);
     }
     skinnedStandard_ = MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Standard), "skinned standard",
-                                    features(ShaderKind::Standard));
+                                    features(ShaderKind::Standard) & ~kVertexLit);  // bodies light per pixel
     skinnedNeon_ =
         MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Neon), "skinned neon", features(ShaderKind::Neon));
     ok = ok && valid(skinnedStandard_) && valid(skinnedNeon_);
@@ -139,6 +139,10 @@ GlRenderDevice::Programs GlRenderDevice::MakePrograms(const gl::ShaderSource& so
         if (v & kTextured) {
             header += "#define TEXTURED\n";
             name += " textured";
+        }
+        if (v & kVertexLit) {
+            header += "#define VERTEX_LIT\n";
+            name += " vertex-lit";
         }
         programs.variants[v] = std::make_unique<gl::GlProgram>(api_, header, source, name);
     }
@@ -499,6 +503,7 @@ const gl::GlProgram& GlRenderDevice::ProgramFor(const DrawBatch& batch) const {
     unsigned wanted = 0;
     if (material.GetFloat("_DissolveAmount") > 0.0f) wanted |= kDissolve;
     if (material.GetTexture("_MainTex")) wanted |= kTextured;
+    if (material.lightPerVertex) wanted |= kVertexLit;
     return *programs.variants[wanted & programs.features];
 }
 

@@ -70,8 +70,9 @@ class GlRenderDevice final : public GlDevice {
         bool skinned = false;  // the vertices carry bone indices and weights
     };
     // The variants of a material program, by the features a material turns on (see the shaders): the dissolve
-    // cut while it dissolves, the main texture when it has one. Only those the kind has are made.
-    enum Feature : unsigned { kDissolve = 1, kTextured = 2, kFeatureCombinations = 4 };
+    // cut while it dissolves, the main texture when it has one, the light at the vertices when the material
+    // asks for it. Only those the kind has are made.
+    enum Feature : unsigned { kDissolve = 1, kTextured = 2, kVertexLit = 4, kFeatureCombinations = 8 };
     struct Programs {
         unsigned features = 0;
         std::array<std::unique_ptr<gl::GlProgram>, kFeatureCombinations> variants;

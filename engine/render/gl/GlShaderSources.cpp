@@ -18,15 +18,41 @@ namespace {
     "uniform mat4 uProjection;\n"                     \
     "uniform vec3 uCameraPos;\n"
 
-#define ZEDAVAVO_FRAGMENT_COMMON                                                        \
-    "precision highp float;\n"                                                          \
-    "uniform vec3 uCameraPos;\n"                                                        \
-    "uniform vec4 uFogColor;\n"                                                         \
+// How much of the fog's colour covers a point; needs uCameraPos.
+#define ZEDAVAVO_FOG                                                                    \
     "uniform vec3 uFog;\n" /* start, end, on */                                         \
-    "out vec4 fragColor;\n"                                                             \
     "float FogFactor(vec3 worldPos) {\n"                                                \
     "    float d = distance(worldPos, uCameraPos);\n"                                   \
     "    return uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0);\n" \
+    "}\n"
+
+#define ZEDAVAVO_FRAGMENT_COMMON \
+    "precision highp float;\n"   \
+    "uniform vec3 uCameraPos;\n" \
+    "uniform vec4 uFogColor;\n"  \
+    "out vec4 fragColor;\n" ZEDAVAVO_FOG
+
+// The scene's light (one directional light over a sky and ground ambient) on a lit material: what it
+// multiplies the albedo by and what it adds (the highlight, the rim, the emission), at the unit normal n seen
+// along the unit vector v toward the eye. The lit shader runs it per fragment, or per vertex in its
+// VERTEX_LIT variant: for large, finely tessellated surfaces seen from one side whose light changes slowly
+// across them (the tube's wall), where it saves most of a software rasteriser's cost of filling the screen.
+#define ZEDAVAVO_LIGHTING                                                                                  \
+    "uniform vec3 uLightDir;\n"                                                                            \
+    "uniform vec4 uLightColor;\n"                                                                          \
+    "uniform vec4 uAmbientSky;\n"                                                                          \
+    "uniform vec4 uAmbientGround;\n"                                                                       \
+    "uniform vec4 _EmissionColor;\n"                                                                       \
+    "uniform vec4 _RimColor;\n"                                                                            \
+    "uniform float _RimPower;\n"                                                                           \
+    "void Light(vec3 n, vec3 v, out vec3 scale, out vec3 added) {\n"                                       \
+    "    vec3 l = -uLightDir;\n"                                                                           \
+    "    float diffuse = max(dot(n, l), 0.0);\n"                                                           \
+    "    scale = mix(uAmbientGround.rgb, uAmbientSky.rgb, n.y * 0.5 + 0.5) + uLightColor.rgb * diffuse;\n" \
+    "    float s = max(dot(n, normalize(l + v)), 0.0);\n"                                                  \
+    "    s *= s; s *= s; s *= s; s *= s; s *= s;\n" /* the 32nd power by squaring, without exp and log */  \
+    "    added = uLightColor.rgb * (s * 0.3 * diffuse) + _EmissionColor.rgb +\n"                           \
+    "            _RimColor.rgb * _RimColor.a * pow(1.0 - max(dot(n, v), 0.0), _RimPower);\n"               \
     "}\n"
 
 // Fragment inputs of the shaders that tint a colour by the material's colour.
@@ -97,6 +123,11 @@ const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS ZEDAVAVO_NORMAL_MATRIX
     "out vec3 vObjectPos;\n"
     "out vec2 vUv;\n"
     "out vec4 vColor;\n"
+    "#ifdef VERTEX_LIT\n" ZEDAVAVO_FOG ZEDAVAVO_LIGHTING
+    "out vec3 vLightScale;\n"
+    "out vec3 vLightAdded;\n"
+    "out float vFog;\n"
+    "#endif\n"
     "void main() {\n"
     "    vec4 world = aModel * vec4(aPosition, 1.0);\n"
     "    vWorldPos = world.xyz;\n"
@@ -105,6 +136,10 @@ const char* kSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS ZEDAVAVO_NORMAL_MATRIX
     "    vUv = aUv;\n"
     "    vColor = aColor;\n"
     "    vMaterialColor = aMaterialColor;\n"
+    "#ifdef VERTEX_LIT\n"
+    "    Light(normalize(vNormal), normalize(uCameraPos - vWorldPos), vLightScale, vLightAdded);\n"
+    "    vFog = FogFactor(vWorldPos);\n"
+    "#endif\n"
     "    gl_Position = uProjection * uView * world;\n"
     "}\n";
 
@@ -135,35 +170,32 @@ const char* kSkinnedSurfaceVertex = ZEDAVAVO_VERTEX_INPUTS ZEDAVAVO_NORMAL_MATRI
     "}\n";
 
 const char* kStandardFragment = ZEDAVAVO_FRAGMENT_COMMON ZEDAVAVO_DISSOLVE ZEDAVAVO_MAIN_TEXTURE
-    "uniform vec3 uLightDir;\n"
-    "uniform vec4 uLightColor;\n"
-    "uniform vec4 uAmbientSky;\n"
-    "uniform vec4 uAmbientGround;\n"
     "flat in vec4 vMaterialColor;\n"
-    "uniform vec4 _EmissionColor;\n"
-    "uniform vec4 _RimColor;\n"
-    "uniform float _RimPower;\n"
-    "in vec3 vWorldPos;\n"
-    "in vec3 vNormal;\n"
     "in vec3 vObjectPos;\n"
     "in vec2 vUv;\n"
     "in vec4 vColor;\n"
+    "#ifdef VERTEX_LIT\n"
+    "in vec3 vLightScale;\n"
+    "in vec3 vLightAdded;\n"
+    "in float vFog;\n"
+    "#else\n" ZEDAVAVO_LIGHTING
+    "in vec3 vWorldPos;\n"
+    "in vec3 vNormal;\n"
+    "#endif\n"
     "void main() {\n"
     "    vec3 glow = Dissolve(vObjectPos);\n"
     "    vec4 albedo = vMaterialColor * MainTexture(vUv) * vColor;\n"
+    "#ifdef VERTEX_LIT\n"
+    "    vec3 scale = vLightScale, added = vLightAdded;\n"
+    "    float fog = vFog;\n"
+    "#else\n"
     "    vec3 n = normalize(vNormal);\n"
     "    if (!gl_FrontFacing) n = -n;\n"
-    "    vec3 v = normalize(uCameraPos - vWorldPos);\n"
-    "    vec3 l = -uLightDir;\n"
-    "    float diffuse = max(dot(n, l), 0.0);\n"
-    "    vec3 ambient = mix(uAmbientGround.rgb, uAmbientSky.rgb, n.y * 0.5 + 0.5);\n"
-    "    float s = max(dot(n, normalize(l + v)), 0.0);\n"
-    "    s *= s; s *= s; s *= s; s *= s; s *= s;\n" /* the 32nd power by squaring, without exp and log */
-    "    float specular = s * 0.3 * diffuse;\n"
-    "    vec3 c = albedo.rgb * (ambient + uLightColor.rgb * diffuse) + uLightColor.rgb * specular;\n"
-    "    c += _RimColor.rgb * _RimColor.a * pow(1.0 - max(dot(n, v), 0.0), _RimPower);\n"
-    "    c += _EmissionColor.rgb;\n"
-    "    c = mix(c, uFogColor.rgb, FogFactor(vWorldPos));\n"
+    "    vec3 scale, added;\n"
+    "    Light(n, normalize(uCameraPos - vWorldPos), scale, added);\n"
+    "    float fog = FogFactor(vWorldPos);\n"
+    "#endif\n"
+    "    vec3 c = mix(albedo.rgb * scale + added, uFogColor.rgb, fog);\n"
     "    fragColor = vec4(c + glow, albedo.a);\n"
     "}\n";
 

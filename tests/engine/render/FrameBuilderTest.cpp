@@ -137,14 +137,17 @@ TEST_F(Fixture, CopiesDifferingOnlyInColourShareABatchWithTheColourPerInstance) 
     red->SetColor({1, 0, 0, 1});
     const auto twoSided = solid.Instantiate();
     twoSided->cullBackFaces = false;
+    const auto vertexLit = solid.Instantiate();
+    vertexLit->lightPerVertex = true;
     std::vector<DrawItem> items{At(*cube, *red, {0, 0, 10}), At(*cube, solid, {0, 0, 12}),
-                                At(*cube, *twoSided, {0, 0, 14})};
+                                At(*cube, *twoSided, {0, 0, 14}), At(*cube, *vertexLit, {0, 0, 16})};
     builder.Build(View(), items, plan);
-    ASSERT_EQ(plan.batches.size(), 2u);
+    ASSERT_EQ(plan.batches.size(), 3u);
     ASSERT_EQ(plan.batches[0].instanceCount, 2u);
     EXPECT_EQ(plan.instances[0].color, engine::Color(1, 0, 0, 1));
     EXPECT_EQ(plan.instances[1].color, engine::Color::White());
     EXPECT_EQ(plan.batches[1].material, twoSided.get());
+    EXPECT_EQ(plan.batches[2].material, vertexLit.get());
 }
 
 TEST_F(Fixture, OpaqueGroupsAroundTheCameraDrawAfterEverythingInFrontOfThem) {

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         BuilderCase{"Cone", [] { return MeshBuilder::Cone(1.0f, 2.0f, 32); }, {2, 2, 2}},
         BuilderCase{"Torus", [] { return MeshBuilder::Torus(2.0f, 0.5f, 32, 16); }, {5, 5, 1}},
         BuilderCase{"Tube", [] { return MeshBuilder::Tube(1.0f, 1.5f, 4.0f, 360.0f, 32); }, {3, 3, 4}},
+        BuilderCase{
+            "RingedTube", [] { return MeshBuilder::Tube(1.0f, 1.5f, 4.0f, 360.0f, 32, 6); }, {3, 3, 4}},
         BuilderCase{"HalfTube", [] { return MeshBuilder::Tube(1.0f, 2.0f, 1.0f, 180.0f, 16); }, {4, 2, 1}},
         BuilderCase{"Quad", [] { return MeshBuilder::Quad(2.0f, 1.0f); }, {2, 1, 0}},
         BuilderCase{

@@ -146,6 +146,36 @@ TEST_F(Offscreen, InstancedAndSeparateDrawsGiveTheSamePixels) {
     EXPECT_GT(covered, 1000);
 }
 
+// Inside a lit, fogged tube as the game's camera sees its wall: light at the vertices of rows a tenth of the
+// radius long gives the per-pixel picture, and a single row (a triangle the length of the tube) does not.
+TEST_F(Offscreen, AWallLitAtItsVerticesLooksLitPerPixelWhereItsRowsAreShort) {
+    engine::RenderSettings::current().fog = true;
+    engine::RenderSettings::current().fogStart = 2.0f;
+    engine::RenderSettings::current().fogEnd = 40.0f;
+    const auto wall = Solid({0.3f, 0.2f, 0.6f}, ShaderKind::Standard);
+    wall->SetColor("_RimColor", {0.5f, 0.35f, 1.0f, 0.4f});
+    auto& tube = Add(engine::MeshBuilder::Tube(3.0f, 3.2f, 60.0f, 360.0f, 48, 200), wall, {0, 0, 29});
+    camera->transform().SetPosition({0.0f, 1.0f, 0.0f});
+    const PixelImage perPixel = Frame();
+    wall->lightPerVertex = true;
+    const PixelImage perVertex = Frame();
+    tube.mesh = engine::MeshBuilder::Tube(3.0f, 3.2f, 60.0f, 360.0f, 48, 1);
+    const PixelImage oneRow = Frame();
+    ASSERT_EQ(perPixel.rgba.size(), perVertex.rgba.size());
+    ASSERT_EQ(perPixel.rgba.size(), oneRow.rgba.size());
+    int differing = 0, differingOneRow = 0, background = 0;
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 90; ++x) {
+            differing += Near(perPixel.GetPixel(x, y), perVertex.GetPixel(x, y), 0.03f) ? 0 : 1;
+            differingOneRow += Near(perPixel.GetPixel(x, y), oneRow.GetPixel(x, y), 0.03f) ? 0 : 1;
+            background += Near(perPixel.GetPixel(x, y), kBackground) ? 1 : 0;
+        }
+    }
+    EXPECT_LT(background, 400);  // the wall fills all of the view but the far opening
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(differingOneRow, 500);
+}
+
 TEST_F(Offscreen, AScreenshotHasTheWindowsSizeWithItsTopRowFirst) {
     // A red bar across the upper part of the view.
     Add(engine::MeshBuilder::Quad(10.0f, 1.0f), Solid({1, 0, 0}), {0, 2.5f, 5});
