@@ -4,8 +4,9 @@
 // Prints one JSON object per level: median, p10 and p90 ms per frame (wall clock), the median CPU time per
 // frame of every thread of the process (the work done, which a loaded machine disturbs less than the wall
 // clock), draw calls and vertices per frame.
-//   game_draw_bench [--frames N] [--size WxH] [--no-bloom] [--no-ui] [--level WORLD:MISSION]...
-// Without --level it rides the densest level (Third:13) and the first one (First:0).
+//   game_draw_bench [--frames N] [--size WxH] [--no-bloom] [--no-ui] [--menu] [--level WORLD:MISSION]...
+// Without --level it rides the densest level (Third:13) and the first one (First:0). With --menu it draws
+// each level's still main menu instead (no Play pressed), as an idle player sees it.
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +33,7 @@ struct Options {
     int width = 540, height = 960;
     bool bloom = true;
     bool ui = true;
+    bool menu = false;
     std::vector<Level> levels;
 };
 
@@ -43,6 +45,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.bloom = false;
         } else if (flag == "--no-ui") {
             options.ui = false;
+        } else if (flag == "--menu") {
+            options.menu = true;
         } else if (flag == "--frames" && hasValue) {
             options.frames = std::atoi(argv[++i]);
             if (options.frames < 1) return false;
@@ -73,6 +77,7 @@ int Ride(const Options& options, const Level& level) {
                         .mission = level.mission,
                         .draw = true,
                         .ui = options.ui,
+                        .play = !options.menu,
                         .width = options.width,
                         .height = options.height});
     if (!run.error().empty()) {
@@ -82,8 +87,8 @@ int Ride(const Options& options, const Level& level) {
     engine::RenderSettings::current().bloom = options.bloom;
     std::vector<double> ms, cpuMs;
     double drawCalls = 0.0, vertices = 0.0;
-    for (int i = 0; i < options.frames && run.riding(); ++i) {
-        run.Think();
+    for (int i = 0; i < options.frames && (options.menu || run.riding()); ++i) {
+        if (!options.menu) run.Think();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = bench::ProcessCpuMs();
         run.Step();
@@ -103,12 +108,14 @@ int Ride(const Options& options, const Level& level) {
     std::sort(ms.begin(), ms.end());
     std::sort(cpuMs.begin(), cpuMs.end());
     std::printf(
-        "{\"level\": \"%s:%d\", \"size\": \"%dx%d\", \"bloom\": %s, \"ui\": %s, \"frames\": %zu, "
+        "{\"level\": \"%s:%d\", \"menu\": %s, \"size\": \"%dx%d\", \"bloom\": %s, \"ui\": %s, \"frames\": "
+        "%zu, "
         "\"median_ms\": %.2f, "
         "\"p10_ms\": %.2f, \"p90_ms\": %.2f, \"cpu_ms\": %.2f, \"draw_calls\": %.1f, \"vertices\": %.0f}\n",
-        level.world.c_str(), level.mission, options.width, options.height, options.bloom ? "true" : "false",
-        options.ui ? "true" : "false", ms.size(), bench::Percentile(ms, 0.5), bench::Percentile(ms, 0.1),
-        bench::Percentile(ms, 0.9), bench::Percentile(cpuMs, 0.5), drawCalls / n, vertices / n);
+        level.world.c_str(), level.mission, options.menu ? "true" : "false", options.width, options.height,
+        options.bloom ? "true" : "false", options.ui ? "true" : "false", ms.size(),
+        bench::Percentile(ms, 0.5), bench::Percentile(ms, 0.1), bench::Percentile(ms, 0.9),
+        bench::Percentile(cpuMs, 0.5), drawCalls / n, vertices / n);
     std::fflush(stdout);
     return 0;
 }
@@ -118,9 +125,10 @@ int Ride(const Options& options, const Level& level) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: game_draw_bench [--frames N] [--size WxH] [--no-bloom] [--no-ui] [--level "
-                     "WORLD:MISSION]...\n");
+        std::fprintf(
+            stderr,
+            "usage: game_draw_bench [--frames N] [--size WxH] [--no-bloom] [--no-ui] [--menu] [--level "
+            "WORLD:MISSION]...\n");
         return 2;
     }
     for (const Level& level : options.levels) {

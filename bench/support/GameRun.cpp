@@ -46,7 +46,7 @@ GameRun::GameRun(const GameRunOptions& options)
     game_ = std::move(started.game);
     error_ = started.error;
     // The bot presses Play on the menu; the run is measured once the start boost has settled.
-    for (int i = 0; game_ && i < 10 * 60; ++i) Frame();
+    for (int i = 0; game_ && i < 10 * 60; ++i) options.play ? Frame() : Step();
 }
 
 GameRun::~GameRun() {

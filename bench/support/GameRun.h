@@ -24,13 +24,15 @@ struct GameRunOptions {
     int mission = 0;
     bool draw = false;  // offscreen GLES at width × height
     bool ui = true;     // when drawing: the canvas over the scene too
+    bool play = true;   // the bot presses Play; without it the game stays at its still main menu
     int width = 540;
     int height = 960;
 };
 
 class GameRun {
   public:
-    // Starts the game and runs it until the start boost after Play has settled (10 s of game time).
+    // Starts the game and runs it for 10 s of game time: until the start boost after Play has settled, or
+    // past the splash to the still main menu.
     explicit GameRun(const GameRunOptions& options);
     ~GameRun();
     GameRun(const GameRun&) = delete;
