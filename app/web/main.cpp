@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/platform/sdl/AudioDevice.h"
 #include "engine/platform/sdl/DataDirectory.h"
 #include "engine/platform/sdl/MessageBox.h"
@@ -62,13 +63,15 @@ int main() {
     engine::Log::Info("Zedavavo {0} (web)", engine::Application::version());
     const std::string dataDirectory = engine::DataDirectory::Path();
     theGame = new WebGame();  // lives as long as the page
-    if (!theGame->platform.Open()) return 1;
-    theGame->ui = engine::CreateGlUiRenderer(theGame->platform.window().device());
-    if (!theGame->ui) return 1;
+    // What needs no GL goes first: a fresh browser's first WebGL context waits for its GPU process to start,
+    // and the profile and the audio context are opened meanwhile.
     app::InstallPlatformServices(dataDirectory, theGame->platform.loop());
     if (!dataDirectory.empty())
         engine::Prefs::Use(std::make_unique<app::IndexedDbPrefs>(engine::Prefs::Use(nullptr)));
     engine::AudioDevice::OpenOrFallBack();  // the page resumes the audio context on the first tap
+    if (!theGame->platform.Open()) return 1;
+    theGame->ui = engine::CreateGlUiRenderer(theGame->platform.window().device());
+    if (!theGame->ui) return 1;
 
     engine::SdlGlWindow& window = theGame->platform.window();
     const auto screen = [&window] {
@@ -84,6 +87,7 @@ int main() {
         return 1;
     }
     theGame->game = std::move(started.game);
+    engine::StartupTimeline::Mark("scene");
     // The 3D scene's resolution follows the measured frame time, so a weak GPU keeps 60 frames per second.
     theGame->platform.scene().CreateGameObject("RenderScale").AddComponent<engine::RenderScaleGovernor>();
     EM_ASM({ Module.zedavavoStarted(); });
