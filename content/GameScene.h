@@ -20,6 +20,7 @@
 #include "content/SceneAssets.h"
 #include "content/SoundCatalogue.h"
 #include "content/levels/LevelCatalogue.h"
+#include "content/rider/BoardPictures.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ScopedConnection.h"
 #include "engine/math/Vector.h"
@@ -48,8 +49,8 @@ struct GameSceneSetup {
     std::function<engine::Vector2()> screenSize;
     // Draws the canvas over each frame; null when nothing is drawn (headless runs without pictures).
     engine::UiRenderer* uiRenderer = nullptr;
-    // Renders the board pictures at start (the device the platform draws with); null: a null device's empty
-    // pictures of the right size.
+    // Draws the board pictures after the first picture (the device the platform draws with); null: they stay
+    // transparent at their size.
     engine::RenderDevice* device = nullptr;
     // Where the rendered sounds are read from.
     std::string soundDirectory = SoundDirectory();
@@ -87,7 +88,7 @@ class GameScene {
     void FillAssets();
     void BuildScene(const GameSceneSetup& setup);
     // A member, not a free function: clang 14 optimising with the sanitizers cannot emit a free coroutine.
-    engine::Task DecodeCompressedSounds(std::string directory);
+    engine::Task FinishAfterFirstPicture(std::string soundDirectory, engine::RenderDevice* device);
 
     engine::Loop& loop_;
     bool built_ = false;
@@ -97,6 +98,7 @@ class GameScene {
     std::unique_ptr<game::PlayerStorage> playerStorage_;
     std::unique_ptr<game::GameStorage> gameStorage_;
     std::unique_ptr<game::StoreStorage> storeStorage_;
+    BoardPictures boardPictures_;
     std::unique_ptr<engine::SpriteAtlas> screenAtlas_;
     std::unique_ptr<game::SoundsStorage> soundsStorage_;
     SceneAssets assets_;
