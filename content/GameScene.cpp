@@ -143,13 +143,15 @@ void BuildBackground(engine::UiFactory& ui, engine::RectTransform& canvas) {
 }  // namespace
 
 GameSceneStart GameScene::Start(engine::Loop& loop, GameSceneSetup setup) {
+    if (!setup.levels) {
+        const engine::StartupTimeline::Span span("level files");
+        GameLevelsRead read = ReadGameLevels(setup.levelDirectory);
+        if (!read.files) return {nullptr, std::move(read.error)};
+        setup.levels = std::move(read.files);
+    }
     std::unique_ptr<GameScene> game(new GameScene(loop));
     game->MakeAssets(setup);
-    {
-        const engine::StartupTimeline::Span span("level files");
-        if (auto error = LoadGameLevels(*game->gameStorage_, game->assets_, setup.levelDirectory))
-            return {nullptr, std::move(*error)};
-    }
+    PutGameLevels(*game->gameStorage_, game->assets_, *setup.levels);
     game->built_ = true;
     game->InstallSubsystems(setup);
     game->FillAssets();

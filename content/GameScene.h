@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ struct GameSceneSetup {
     std::string soundDirectory = SoundDirectory();
     // Where the level files of the three worlds are read from.
     std::string levelDirectory = LevelDirectory();
+    // The level files read and checked already (the browser reads them while its GL context is being made);
+    // none: they are read from levelDirectory first.
+    std::optional<GameLevelFiles> levels = std::nullopt;
 };
 
 class GameScene;
@@ -68,8 +72,8 @@ struct GameSceneStart {
 
 class GameScene {
   public:
-    // Reads the levels first; only when every one of them is good are the subsystems installed and the
-    // scene built on `loop`.
+    // Reads the levels first (unless the setup holds them); only when every one of them is good are the
+    // subsystems installed and the scene built on `loop`.
     static GameSceneStart Start(engine::Loop& loop, GameSceneSetup setup);
     // Destroys every object of the scene (the game flow saves the profile as it goes), then drops the
     // tweens and tasks left and takes the subsystems' handlers off the loop.
