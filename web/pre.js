@@ -5,12 +5,13 @@ Module.zedavavoMark = function (step) {
   Module.zedavavoMarks[step] = Math.round(performance.now() - (Module.pageStart || 0));
 };
 
-// Runs before the game's main, while the wasm is still being fetched and compiled: the data directory on
-// IDBFS, read back from IndexedDB first, so the saved profile is there when the game starts.
-// Module.zedavavoSyncToIndexedDb writes it back after each save; Module.zedavavoSynced counts the writes that
-// reached IndexedDB (the browser test waits on it).
-Module.preInit = Module.preInit || [];
-Module.preInit.push(function () {
+// Runs before the game's main, once the wasm is compiled: the data directory on IDBFS, read back from
+// IndexedDB first, so the saved profile is there when the game starts. Module.zedavavoSyncToIndexedDb writes
+// it back after each save; Module.zedavavoSynced counts the writes that reached IndexedDB (the browser test
+// waits on it).
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  Module.zedavavoMark('wasm ready');
   var root = '/libsdl';
   FS.mkdir(root);
   FS.mount(IDBFS, {}, root);
@@ -42,9 +43,6 @@ Module.zedavavoSyncToIndexedDb = (function () {
 if (typeof navigator !== 'undefined' && navigator.storage && navigator.storage.persist) {
   navigator.storage.persist().catch(function () {});
 }
-
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () { Module.zedavavoMark('wasm ready'); });
 
 Module.onRuntimeInitialized = function () { Module.zedavavoMark('main'); };
 
