@@ -130,12 +130,15 @@ try {
   page.on('crash', () => console.log('the page crashed'));
   browser.on('disconnected', () => console.log('the browser went away'));
 
-  // The splash may last only a few frames on a slow start: the first frame is read back from the canvas right
-  // after the game drew it (emscripten calls postMainLoop then), before the page shows it.
+  // The splash may last only a few frames on a slow start: it is read back from the canvas right after the
+  // game drew a frame (emscripten calls postMainLoop then), before the page shows it. That frame is the first
+  // one after the frame the start-up time counts to: reading the canvas back and encoding it (0.05-0.3 s)
+  // would otherwise count as the game's.
   await page.goto(address, { waitUntil: 'domcontentloaded' });
   await page.evaluate(() => {
     Module.postMainLoop = () => {
-      if (!window.zedavavoFirstPicture) window.zedavavoFirstPicture = Module.canvas.toDataURL('image/png');
+      if (window.zedavavoFirstFrameSeconds !== undefined && !window.zedavavoFirstPicture)
+        window.zedavavoFirstPicture = Module.canvas.toDataURL('image/png');
     };
   });
   await waitFor(page, () => window.zedavavoFirstPicture !== undefined, 60);
