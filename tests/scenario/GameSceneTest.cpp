@@ -1,5 +1,6 @@
-// The one scene assembly in-process: it refuses to start on a bad level file, and once the splash has
-// loaded the profile it keeps exactly one level of the profile's world and mission in the tube.
+// The one scene assembly in-process: it refuses to start on a bad level file, takes level files read before
+// it, and once the splash has loaded the profile it keeps exactly one level of the profile's world and
+// mission in the tube.
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,28 @@ TEST_F(GameSceneTest, TheProfilesLevelStandsInTheTubeUnderTheLoaderOnceTheMenuSh
         EXPECT_TRUE(run.FinishCameraPosition->IsChildOf(level));
         EXPECT_TRUE(run.MainMenuCameraPosition);
     }
+}
+
+// The browser reads the level files before its GL context and hands them to the start.
+TEST_F(GameSceneTest, LevelsReadBeforeTheStartAreTheGamesAndTheirFolderIsNotReadAgain) {
+    content::GameLevelsRead read = content::ReadGameLevels();
+    ASSERT_TRUE(read.files) << read.error;
+    const std::size_t thirdWorld = read.files->third.size();
+    testing_support::TempDirectory empty;  // reading levels from here would refuse the start
+    content::GameSceneStart started =
+        content::GameScene::Start(platform_.loop(), {.screenSize =
+                                                         [] {
+                                                             return engine::Vector2{540, 960};
+                                                         },
+                                                     .levelDirectory = empty.path().string(),
+                                                     .levels = std::move(read.files)});
+    ASSERT_TRUE(started.game) << started.error;
+    game_ = std::move(started.game);
+    EXPECT_EQ(game_->assets().gameStorage->GetLevelCountFromWorld(World::Third),
+              static_cast<int>(thirdWorld));
+    platform_.RunFrames(kFramesToMenu);
+    ASSERT_EQ(Loader().childCount(), 1);
+    EXPECT_EQ(Loader().children()[0]->gameObject().name(), "Level First/01");
 }
 
 TEST_F(GameSceneTest, ASecondPreparationLeavesOneLevelAndTheRunStateOnTheNewCopy) {
