@@ -9,5 +9,7 @@ set(ZEDAVAVO_SANITIZE OFF CACHE BOOL "" FORCE)
 set(ZEDAVAVO_BENCH OFF CACHE BOOL "" FORCE)
 # The native stage's build tree: the sounds and baked sprites come from there.
 set(ZEDAVAVO_NATIVE_DIR "${CMAKE_SOURCE_DIR}/build/web-native" CACHE PATH "The native build with sounds and sprites")
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# WebAssembly's own exceptions, not emscripten's JavaScript ones: those route every call that may unwind
+# through a JavaScript trampoline, which made reading the level files in the browser 2.5 times as slow.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)

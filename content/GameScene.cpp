@@ -13,7 +13,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -144,13 +143,15 @@ void BuildBackground(engine::UiFactory& ui, engine::RectTransform& canvas) {
 }  // namespace
 
 GameSceneStart GameScene::Start(engine::Loop& loop, GameSceneSetup setup) {
+    if (!setup.levels) {
+        const engine::StartupTimeline::Span span("level files");
+        GameLevelsRead read = ReadGameLevels(setup.levelDirectory);
+        if (!read.files) return {nullptr, std::move(read.error)};
+        setup.levels = std::move(read.files);
+    }
     std::unique_ptr<GameScene> game(new GameScene(loop));
     game->MakeAssets(setup);
-    {
-        const engine::StartupTimeline::Span span("level files");
-        if (auto error = LoadGameLevels(*game->gameStorage_, game->assets_, setup.levelDirectory))
-            return {nullptr, std::move(*error)};
-    }
+    PutGameLevels(*game->gameStorage_, game->assets_, *setup.levels);
     game->built_ = true;
     game->InstallSubsystems(setup);
     game->FillAssets();
@@ -158,18 +159,20 @@ GameSceneStart GameScene::Start(engine::Loop& loop, GameSceneSetup setup) {
         const engine::StartupTimeline::Span span("scene objects");
         game->BuildScene(setup);
     }
-    game->DecodeCompressedSounds(setup.soundDirectory);
+    game->FinishAfterFirstPicture(setup.soundDirectory, setup.device);
     return {std::move(game), ""};
 }
 
-// The clips shipped compressed are decoded once the first picture is out: the first wait ends in the first
-// frame, before its picture, the second in the next. The melody, asked for before its clip was there (the
-// game plays it as soon as the profile is loaded), starts then; a melody already playing or switched off
-// stays as it is.
-engine::Task GameScene::DecodeCompressedSounds(std::string directory) {
+// What the splash does not show is done once the first picture is out: the first wait ends in the first
+// frame, before its picture, the second in the next. The board pictures are drawn (the menu and the store
+// after the splash show them). The clips shipped compressed are decoded; the melody, asked for before its
+// clip was there (the game plays it as soon as the profile is loaded), starts then; a melody already playing
+// or switched off stays as it is.
+engine::Task GameScene::FinishAfterFirstPicture(std::string soundDirectory, engine::RenderDevice* device) {
     co_await engine::NextFrame();
     co_await engine::NextFrame();
-    if (LoadCompressedSounds(*soundsStorage_, directory) > 0)
+    if (device) boardPictures_.Draw(*device);
+    if (LoadCompressedSounds(*soundsStorage_, soundDirectory) > 0)
         game::SoundManager::PlaySomeSoundContinuous.Raise(game::SoundType::MainMelody, [] { return true; });
 }
 
@@ -215,8 +218,7 @@ void GameScene::MakeAssets(const GameSceneSetup& setup) {
     assets_.gameStorage = gameStorage_.get();
     assets_.storeStorage = storeStorage_.get();
     assets_.soundsStorage = soundsStorage_.get();
-    engine::NullRenderDevice noGpu;
-    screenAtlas_ = GameSprites::ScreenAtlas(setup.device ? *setup.device : noGpu);
+    screenAtlas_ = engine::SpriteAtlas::Extend(GameSprites::Atlas(), boardPictures_.Sprites());
     assets_.screenAtlas = screenAtlas_.get();
 }
 

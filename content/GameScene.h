@@ -14,12 +14,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/SceneAssets.h"
 #include "content/SoundCatalogue.h"
 #include "content/levels/LevelCatalogue.h"
+#include "content/rider/BoardPictures.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ScopedConnection.h"
 #include "engine/math/Vector.h"
@@ -48,13 +50,16 @@ struct GameSceneSetup {
     std::function<engine::Vector2()> screenSize;
     // Draws the canvas over each frame; null when nothing is drawn (headless runs without pictures).
     engine::UiRenderer* uiRenderer = nullptr;
-    // Renders the board pictures at start (the device the platform draws with); null: a null device's empty
-    // pictures of the right size.
+    // Draws the board pictures after the first picture (the device the platform draws with); null: they stay
+    // transparent at their size.
     engine::RenderDevice* device = nullptr;
     // Where the rendered sounds are read from.
     std::string soundDirectory = SoundDirectory();
     // Where the level files of the three worlds are read from.
     std::string levelDirectory = LevelDirectory();
+    // The level files read and checked already (the browser reads them while its GL context is being made);
+    // none: they are read from levelDirectory first.
+    std::optional<GameLevelFiles> levels = std::nullopt;
 };
 
 class GameScene;
@@ -67,8 +72,8 @@ struct GameSceneStart {
 
 class GameScene {
   public:
-    // Reads the levels first; only when every one of them is good are the subsystems installed and the
-    // scene built on `loop`.
+    // Reads the levels first (unless the setup holds them); only when every one of them is good are the
+    // subsystems installed and the scene built on `loop`.
     static GameSceneStart Start(engine::Loop& loop, GameSceneSetup setup);
     // Destroys every object of the scene (the game flow saves the profile as it goes), then drops the
     // tweens and tasks left and takes the subsystems' handlers off the loop.
@@ -87,7 +92,7 @@ class GameScene {
     void FillAssets();
     void BuildScene(const GameSceneSetup& setup);
     // A member, not a free function: clang 14 optimising with the sanitizers cannot emit a free coroutine.
-    engine::Task DecodeCompressedSounds(std::string directory);
+    engine::Task FinishAfterFirstPicture(std::string soundDirectory, engine::RenderDevice* device);
 
     engine::Loop& loop_;
     bool built_ = false;
@@ -97,6 +102,7 @@ class GameScene {
     std::unique_ptr<game::PlayerStorage> playerStorage_;
     std::unique_ptr<game::GameStorage> gameStorage_;
     std::unique_ptr<game::StoreStorage> storeStorage_;
+    BoardPictures boardPictures_;
     std::unique_ptr<engine::SpriteAtlas> screenAtlas_;
     std::unique_ptr<game::SoundsStorage> soundsStorage_;
     SceneAssets assets_;

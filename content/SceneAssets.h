@@ -26,7 +26,7 @@ struct SceneAssets {
     game::GameStorage* gameStorage = nullptr;
     game::StoreStorage* storeStorage = nullptr;
     const game::SoundsStorage* soundsStorage = nullptr;
-    // The screens' pictures with the board pictures rendered at start (GameSprites::ScreenAtlas).
+    // The screens' pictures with the board pictures (BoardPictures.h), drawn after the first picture.
     const engine::SpriteAtlas* screenAtlas = nullptr;
 
     // The scene's anchors: the camera pose of the main menu, the camera pose of the store, and where the

@@ -1,8 +1,17 @@
-// Runs before the game's main: the data directory on IDBFS, read back from IndexedDB first, so the saved
-// profile is there when the game starts. Module.zedavavoSyncToIndexedDb writes it back after each save;
-// Module.zedavavoSynced counts the writes that reached IndexedDB (the browser test waits on it).
+// The page's start-up as it happens: Module.zedavavoMarks holds the milliseconds from the page's script start
+// (Module.pageStart, index.html) to each step, which the browser test prints next to the game's own start-up timeline.
+Module.zedavavoMarks = {};
+Module.zedavavoMark = function (step) {
+  Module.zedavavoMarks[step] = Math.round(performance.now() - (Module.pageStart || 0));
+};
+
+// Runs before the game's main, once the wasm is compiled: the data directory on IDBFS, read back from
+// IndexedDB first, so the saved profile is there when the game starts. Module.zedavavoSyncToIndexedDb writes
+// it back after each save; Module.zedavavoSynced counts the writes that reached IndexedDB (the browser test
+// waits on it).
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  Module.zedavavoMark('wasm ready');
   var root = '/libsdl';
   FS.mkdir(root);
   FS.mount(IDBFS, {}, root);
@@ -10,6 +19,7 @@ Module.preRun.push(function () {
   addRunDependency('zedavavo-profile');
   FS.syncfs(true, function (err) {
     if (err) console.warn('zedavavo: the saved profile could not be read from IndexedDB: ' + err);
+    Module.zedavavoMark('profile read');
     removeRunDependency('zedavavo-profile');
   });
 });
@@ -34,7 +44,9 @@ if (typeof navigator !== 'undefined' && navigator.storage && navigator.storage.p
   navigator.storage.persist().catch(function () {});
 }
 
+Module.onRuntimeInitialized = function () { Module.zedavavoMark('main'); };
+
 Module.zedavavoStarted = function () {
-  Module.zedavavoMainTime = performance.now();
+  Module.zedavavoMark('main done');
   if (Module.onZedavavoStarted) Module.onZedavavoStarted();
 };

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <string>
 
 #include "app/PlatformServices.h"
 #include "app/web/IndexedDbPrefs.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/platform/sdl/AudioDevice.h"
 #include "engine/platform/sdl/DataDirectory.h"
 #include "engine/platform/sdl/MessageBox.h"
@@ -38,6 +40,12 @@ void Frame(void*) {
     theGame->platform.RunFrame();
 }
 
+// A shipped file is bad: the page says why, and the game does not start.
+int RefuseToStart(const std::string& why) {
+    engine::MessageBox::ShowError("Zedavavo cannot start", why);
+    return 1;
+}
+
 }  // namespace
 
 // Called by the page when it is hidden or closed: the animation frames stop then, so the pause (and with it
@@ -62,13 +70,18 @@ int main() {
     engine::Log::Info("Zedavavo {0} (web)", engine::Application::version());
     const std::string dataDirectory = engine::DataDirectory::Path();
     theGame = new WebGame();  // lives as long as the page
-    if (!theGame->platform.Open()) return 1;
-    theGame->ui = engine::CreateGlUiRenderer(theGame->platform.window().device());
-    if (!theGame->ui) return 1;
+    // What needs no GL goes first: a fresh browser's first WebGL context waits for its GPU process to start,
+    // and the profile, the audio context and the level files are opened and read meanwhile.
     app::InstallPlatformServices(dataDirectory, theGame->platform.loop());
     if (!dataDirectory.empty())
         engine::Prefs::Use(std::make_unique<app::IndexedDbPrefs>(engine::Prefs::Use(nullptr)));
     engine::AudioDevice::OpenOrFallBack();  // the page resumes the audio context on the first tap
+    content::GameLevelsRead levels = content::ReadGameLevels();
+    if (!levels.files) return RefuseToStart(levels.error);
+    engine::StartupTimeline::Mark("level files");
+    if (!theGame->platform.Open()) return 1;
+    theGame->ui = engine::CreateGlUiRenderer(theGame->platform.window().device());
+    if (!theGame->ui) return 1;
 
     engine::SdlGlWindow& window = theGame->platform.window();
     const auto screen = [&window] {
@@ -76,14 +89,13 @@ int main() {
                                static_cast<float>(window.drawableHeight()));
     };
     content::GameSceneStart started = content::GameScene::Start(
-        theGame->platform.loop(),
-        content::GameSceneSetup{
-            .screenSize = screen, .uiRenderer = theGame->ui.get(), .device = &window.device()});
-    if (!started.game) {
-        engine::MessageBox::ShowError("Zedavavo cannot start", started.error);
-        return 1;
-    }
+        theGame->platform.loop(), content::GameSceneSetup{.screenSize = screen,
+                                                          .uiRenderer = theGame->ui.get(),
+                                                          .device = &window.device(),
+                                                          .levels = std::move(levels.files)});
+    if (!started.game) return RefuseToStart(started.error);
     theGame->game = std::move(started.game);
+    engine::StartupTimeline::Mark("scene");
     // The 3D scene's resolution follows the measured frame time, so a weak GPU keeps 60 frames per second.
     theGame->platform.scene().CreateGameObject("RenderScale").AddComponent<engine::RenderScaleGovernor>();
     EM_ASM({ Module.zedavavoStarted(); });

@@ -26,8 +26,8 @@ std::string TwoDigits(int n) {
 }
 
 // The levels of one world in play order, or the message that refuses them.
-std::optional<std::string> LoadWorld(const fs::path& folder, const std::string& world,
-                                     const SceneAssets& assets, std::vector<game::Level>& levels) {
+std::optional<std::string> ReadWorld(const fs::path& folder, const std::string& world,
+                                     std::vector<std::shared_ptr<const LevelData>>& levels) {
     std::error_code error;
     std::vector<std::string> names;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -46,10 +46,16 @@ std::optional<std::string> LoadWorld(const fs::path& folder, const std::string& 
         LevelReadResult read = ReadLevelFile((folder / names[i]).string());
         if (!read.level) return read.error;
         read.level->name = world + "/" + names[i].substr(0, 2);
-        levels.push_back(
-            {MakeLevelTemplate(std::make_shared<const LevelData>(std::move(*read.level)), assets)});
+        levels.push_back(std::make_shared<const LevelData>(std::move(*read.level)));
     }
     return std::nullopt;
+}
+
+std::vector<game::Level> Templates(const std::vector<std::shared_ptr<const LevelData>>& files,
+                                   const SceneAssets& assets) {
+    std::vector<game::Level> levels;
+    for (const auto& level : files) levels.push_back({MakeLevelTemplate(level, assets)});
+    return levels;
 }
 
 }  // namespace
@@ -58,16 +64,29 @@ std::string LevelDirectory() {
     return ZEDAVAVO_LEVEL_DIR;
 }
 
+GameLevelsRead ReadGameLevels(const std::string& directory) {
+    GameLevelFiles files;
+    const fs::path root(directory);
+    if (auto error = ReadWorld(root / "First", "First", files.first))
+        return {std::nullopt, std::move(*error)};
+    if (auto error = ReadWorld(root / "Second", "Second", files.second))
+        return {std::nullopt, std::move(*error)};
+    if (auto error = ReadWorld(root / "Third", "Third", files.third))
+        return {std::nullopt, std::move(*error)};
+    return {std::move(files), ""};
+}
+
+void PutGameLevels(game::GameStorage& storage, const SceneAssets& assets, const GameLevelFiles& files) {
+    storage.levelsFirstWorld = Templates(files.first, assets);
+    storage.levelsSecondWorld = Templates(files.second, assets);
+    storage.levelsThirdWorld = Templates(files.third, assets);
+}
+
 std::optional<std::string> LoadGameLevels(game::GameStorage& storage, const SceneAssets& assets,
                                           const std::string& directory) {
-    std::vector<game::Level> first, second, third;
-    const fs::path root(directory);
-    if (auto error = LoadWorld(root / "First", "First", assets, first)) return error;
-    if (auto error = LoadWorld(root / "Second", "Second", assets, second)) return error;
-    if (auto error = LoadWorld(root / "Third", "Third", assets, third)) return error;
-    storage.levelsFirstWorld = std::move(first);
-    storage.levelsSecondWorld = std::move(second);
-    storage.levelsThirdWorld = std::move(third);
+    GameLevelsRead read = ReadGameLevels(directory);
+    if (!read.files) return std::move(read.error);
+    PutGameLevels(storage, assets, *read.files);
     return std::nullopt;
 }
 

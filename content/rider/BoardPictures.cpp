@@ -43,27 +43,43 @@ void BuildStudio(engine::Scene& studio) {
     camera.backgroundColor = {0.0f, 0.0f, 0.0f, 0.0f};
 }
 
+constexpr game::BoardType kStoreOrder[] = {game::BoardType::First, game::BoardType::Second,
+                                           game::BoardType::Third, game::BoardType::Fourth,
+                                           game::BoardType::Fifth};
+
 }  // namespace
 
-std::vector<engine::Sprite> RenderBoardPictures(engine::RenderDevice& device) {
+BoardPictures::BoardPictures() {
+    for (game::BoardType board : kStoreOrder)
+        textures_.push_back(std::make_shared<engine::Texture>(kBoardPictureWidth, kBoardPictureHeight,
+                                                              engine::Texture::Format::Rgba8,
+                                                              GameSprites::BoardSprite(board)));
+}
+
+void BoardPictures::Draw(engine::RenderDevice& device) const {
     const engine::StartupTimeline::Span span("board pictures");
     engine::Scene studio;
     BuildStudio(studio);
     const engine::Camera& camera = *studio.Find("StudioCamera")->GetComponent<engine::Camera>();
     engine::Graphics graphics(device);
-    std::vector<engine::Sprite> pictures;
-    for (game::BoardType board : {game::BoardType::First, game::BoardType::Second, game::BoardType::Third,
-                                  game::BoardType::Fourth, game::BoardType::Fifth}) {
-        const std::string name = GameSprites::BoardSprite(board);
-        engine::GameObject& model = studio.Instantiate(BoardModel(board));
-        auto texture = std::make_shared<engine::Texture>(kBoardPictureWidth, kBoardPictureHeight,
-                                                         engine::Texture::Format::Rgba8, name);
-        graphics.RenderToTexture(studio, camera, *texture);
+    for (std::size_t i = 0; i < textures_.size(); ++i) {
+        engine::GameObject& model = studio.Instantiate(BoardModel(kStoreOrder[i]));
+        graphics.RenderToTexture(studio, camera, *textures_[i]);
         studio.DestroyImmediate(model);
-
-        pictures.push_back(engine::ImageLoader::WholeSprite(std::move(texture), name));
     }
-    return pictures;
+}
+
+std::vector<engine::Sprite> BoardPictures::Sprites() const {
+    std::vector<engine::Sprite> sprites;
+    for (const auto& texture : textures_)
+        sprites.push_back(engine::ImageLoader::WholeSprite(texture, texture->name()));
+    return sprites;
+}
+
+std::vector<engine::Sprite> RenderBoardPictures(engine::RenderDevice& device) {
+    const BoardPictures pictures;
+    pictures.Draw(device);
+    return pictures.Sprites();
 }
 
 }  // namespace content

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#if defined(__linux__)
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#elif defined(__linux__)
 #include <time.h>
 #include <unistd.h>
 #endif
@@ -86,6 +88,13 @@ std::string Figures(double seconds, long long grown, bool withMemory) {
 }  // namespace
 
 double StartupTimeline::SecondsSinceProcessStart() {
+#if defined(__EMSCRIPTEN__)
+    // From the page's start (Module.pageStart, on performance.now()'s clock; else the start of its loading),
+    // so that the download and the compiling before main show.
+    static const double pageStart =
+        EM_ASM_DOUBLE({ return typeof Module.pageStart == 'number' ? Module.pageStart : 0; });
+    return (emscripten_get_now() - pageStart) / 1000.0;
+#else
 #if defined(__linux__)
     static const double start = ProcessStartSinceBoot();
     timespec now{};
@@ -95,6 +104,7 @@ double StartupTimeline::SecondsSinceProcessStart() {
 #endif
     static const auto first = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count();
+#endif
 }
 
 std::size_t StartupTimeline::ResidentBytes() {

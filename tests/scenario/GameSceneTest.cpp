@@ -1,5 +1,6 @@
-// The one scene assembly in-process: it refuses to start on a bad level file, and once the splash has
-// loaded the profile it keeps exactly one level of the profile's world and mission in the tube.
+// The one scene assembly in-process: it refuses to start on a bad level file, takes level files read before
+// it, draws the board pictures once its first picture is out, and once the splash has loaded the profile it
+// keeps exactly one level of the profile's world and mission in the tube.
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/GameScene.h"
+#include "content/ui/GameSprites.h"
 #include "engine/core/Application.h"
 #include "engine/core/Channel.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/prefs/MemoryPrefs.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "game/core/DependencyContainer.h"
 #include "game/core/EnviromentController.h"
 #include "game/core/GameStorage.h"
@@ -132,6 +138,72 @@ TEST_F(GameSceneTest, TheProfilesLevelStandsInTheTubeUnderTheLoaderOnceTheMenuSh
         EXPECT_TRUE(run.FinishCameraPosition->IsChildOf(level));
         EXPECT_TRUE(run.MainMenuCameraPosition);
     }
+}
+
+// The browser reads the level files before its GL context and hands them to the start.
+TEST_F(GameSceneTest, LevelsReadBeforeTheStartAreTheGamesAndTheirFolderIsNotReadAgain) {
+    content::GameLevelsRead read = content::ReadGameLevels();
+    ASSERT_TRUE(read.files) << read.error;
+    const std::size_t thirdWorld = read.files->third.size();
+    testing_support::TempDirectory empty;  // reading levels from here would refuse the start
+    content::GameSceneStart started =
+        content::GameScene::Start(platform_.loop(), {.screenSize =
+                                                         [] {
+                                                             return engine::Vector2{540, 960};
+                                                         },
+                                                     .levelDirectory = empty.path().string(),
+                                                     .levels = std::move(read.files)});
+    ASSERT_TRUE(started.game) << started.error;
+    game_ = std::move(started.game);
+    EXPECT_EQ(game_->assets().gameStorage->GetLevelCountFromWorld(World::Third),
+              static_cast<int>(thirdWorld));
+    platform_.RunFrames(kFramesToMenu);
+    ASSERT_EQ(Loader().childCount(), 1);
+    EXPECT_EQ(Loader().children()[0]->gameObject().name(), "Level First/01");
+}
+
+// A device without a GPU that remembers which textures were drawn into.
+class PictureRecorder final : public engine::RenderDevice {
+  public:
+    int width() const override { return 540; }
+    int height() const override { return 960; }
+    void BeginFrame(const engine::FrameLighting&) override {}
+    void DrawCamera(const engine::CameraView&, const engine::FramePlan&) override {}
+    void EndFrame() override {}
+    void DrawToTexture(engine::Texture& target, const engine::FrameLighting&, const engine::CameraView&,
+                       const engine::FramePlan&) override {
+        drawnInto.push_back(&target);
+    }
+    std::optional<engine::PixelImage> ReadPixels() override { return std::nullopt; }
+    int drawCalls() const override { return 0; }
+
+    std::vector<const engine::Texture*> drawnInto;
+};
+
+// The splash shows no board: their pictures are drawn into the screens' atlas only once the first picture is
+// out, each once.
+TEST_F(GameSceneTest, TheBoardPicturesAreDrawnIntoTheScreensAtlasJustAfterTheFirstPicture) {
+    PictureRecorder device;
+    content::GameSceneStart started =
+        content::GameScene::Start(platform_.loop(), {.screenSize =
+                                                         [] {
+                                                             return engine::Vector2{540, 960};
+                                                         },
+                                                     .device = &device});
+    ASSERT_TRUE(started.game) << started.error;
+    game_ = std::move(started.game);
+    platform_.RunFrame();
+    EXPECT_TRUE(device.drawnInto.empty());
+    platform_.RunFrames(3);
+    std::vector<const engine::Texture*> pictures;
+    for (game::BoardType board : {game::BoardType::First, game::BoardType::Second, game::BoardType::Third,
+                                  game::BoardType::Fourth, game::BoardType::Fifth}) {
+        const engine::Sprite* sprite =
+            game_->assets().screenAtlas->Find(content::GameSprites::BoardSprite(board));
+        ASSERT_NE(sprite, nullptr);
+        pictures.push_back(sprite->texture.get());
+    }
+    EXPECT_EQ(device.drawnInto, pictures);
 }
 
 TEST_F(GameSceneTest, ASecondPreparationLeavesOneLevelAndTheRunStateOnTheNewCopy) {

@@ -1,6 +1,7 @@
 // The browser build in a real browser: serves PAGE_DIR on 127.0.0.1, drives headless Chromium (WebGL 2 on
 // SwiftShader) through playwright-core and checks, in order, that
-//   - the page loads and its first frame is drawn (the time from the page's script to it is printed),
+//   - the page loads and its first frame is drawn (the time from the page's script to it is printed, with
+//     the page's and the game's start-up timelines),
 //   - the splash draws (the canvas is not blank) and then gives way to the main menu,
 //   - a synthesized touch on the menu starts a run (the game's analytics log records the level start),
 //   - the run ends and the result draws; continue and the menu's boards button open the store,
@@ -82,6 +83,19 @@ async function waitFor(page, predicate, seconds, arg) {
   await page.waitForFunction(predicate, arg, { timeout: seconds * 1000, polling: 100 });
 }
 
+// The page's start-up in milliseconds from its script's start (Module.pageStart, web/pre.js): its files fetched, the wasm
+// compiled, the profile read, main run, the first frame; and the game's own start-up timeline from the log.
+async function printStartup(page, log) {
+  const steps = await page.evaluate(() => {
+    const files = performance.getEntriesByType('resource').filter(e => /\/zedavavo\.[a-z]+$/.test(e.name))
+      .map(e => [`${e.name.split('/').pop()} fetched`, Math.round(e.responseEnd - Module.pageStart)]);
+    return [...files, ...Object.entries(Module.zedavavoMarks)];
+  });
+  console.log(`page: ${steps.sort((a, b) => a[1] - b[1]).map(([step, ms]) => `${step} ${ms} ms`).join(', ')}`);
+  const startup = log.filter(l => l.startsWith('start-up:')).pop();
+  if (startup) console.log(startup);
+}
+
 const readFileInPage = (page, file) =>
   page.evaluate(f => { try { return Array.from(Module.FS.readFile(f)); } catch (e) { return null; } }, file);
 // The preferences store with its write-ahead log: a fresh save may still be in the log.
@@ -116,12 +130,15 @@ try {
   page.on('crash', () => console.log('the page crashed'));
   browser.on('disconnected', () => console.log('the browser went away'));
 
-  // The splash may last only a few frames on a slow start: the first frame is read back from the canvas right
-  // after the game drew it (emscripten calls postMainLoop then), before the page shows it.
+  // The splash may last only a few frames on a slow start: it is read back from the canvas right after the
+  // game drew a frame (emscripten calls postMainLoop then), before the page shows it. That frame is the first
+  // one after the frame the start-up time counts to: reading the canvas back and encoding it (0.05-0.3 s)
+  // would otherwise count as the game's.
   await page.goto(address, { waitUntil: 'domcontentloaded' });
   await page.evaluate(() => {
     Module.postMainLoop = () => {
-      if (!window.zedavavoFirstPicture) window.zedavavoFirstPicture = Module.canvas.toDataURL('image/png');
+      if (window.zedavavoFirstFrameSeconds !== undefined && !window.zedavavoFirstPicture)
+        window.zedavavoFirstPicture = Module.canvas.toDataURL('image/png');
     };
   });
   await waitFor(page, () => window.zedavavoFirstPicture !== undefined, 60);
@@ -131,8 +148,7 @@ try {
   await waitFor(page, () => window.zedavavoFirstFrameSeconds !== undefined, 60);
   const firstFrame = await page.evaluate(() => window.zedavavoFirstFrameSeconds);
   console.log(`first frame: ${firstFrame.toFixed(3)} s after the page's script started`);
-  const startup = log.find(l => l.startsWith('start-up:'));
-  if (startup) console.log(startup);
+  await printStartup(page, log);
   check(busyFraction(splash) > 0.05, 'the splash draws (the canvas is not blank)');
 
   // The menu: the picture moves on from the splash once its bar has filled and the profile is loaded.
@@ -228,6 +244,7 @@ try {
   const after = profileText(await readStoreInPage(page));
   check(before !== null && after === before, 'the profile survives a reload');
   console.log(`first frame after reload: ${(await page.evaluate(() => window.zedavavoFirstFrameSeconds)).toFixed(3)} s`);
+  await printStartup(page, log);
 
   const errors = log.filter(l => /page error|Aborted|exception/i.test(l));
   check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join(' | ') : ''}`);

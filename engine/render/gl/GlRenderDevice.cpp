@@ -66,10 +66,6 @@ bool GlRenderDevice::Init() {
     }
 
     const std::string header = gl::GlslVersionLine(gles_);
-    const auto valid = [](const Programs& p) {
-        return std::all_of(p.variants.begin(), p.variants.end(),
-                           [](const auto& v) { return !v || v->valid(); });
-    };
     const auto features = [](ShaderKind kind) -> unsigned {
         switch (kind) {
             case ShaderKind::Standard:
@@ -85,27 +81,28 @@ bool GlRenderDevice::Init() {
         }
         return 0;
     };
-    bool ok = true;
     for (int k = 0; k < static_cast<int>(ShaderKind::Count); ++k) {
         const auto kind = static_cast<ShaderKind>(k);
         Programs& programs = programs_[static_cast<std::size_t>(k)];
-        programs = MakePrograms(gl::MaterialShader(kind), "material " + std::to_string(k), features(kind));
-        ok = ok && valid(programs);
+        programs.source = gl::MaterialShader(kind);
+        programs.label = "material " + std::to_string(k);
+        programs.features = features(kind);
     }
-    skinnedStandard_ = MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Standard), "skinned standard",
-                                    features(ShaderKind::Standard) & ~kVertexLit);  // bodies light per pixel
-    skinnedNeon_ =
-        MakePrograms(gl::SkinnedMaterialShader(ShaderKind::Neon), "skinned neon", features(ShaderKind::Neon));
-    ok = ok && valid(skinnedStandard_) && valid(skinnedNeon_);
+    skinnedStandard_.source = gl::SkinnedMaterialShader(ShaderKind::Standard);
+    skinnedStandard_.label = "skinned standard";
+    skinnedStandard_.features = features(ShaderKind::Standard) & ~kVertexLit;  // bodies light per pixel
+    skinnedNeon_.source = gl::SkinnedMaterialShader(ShaderKind::Neon);
+    skinnedNeon_.label = "skinned neon";
+    skinnedNeon_.features = features(ShaderKind::Neon);
     gradient_ = std::make_unique<gl::GlProgram>(api_, header, gl::GradientPass(), "gradient");
     bright_ = std::make_unique<gl::GlProgram>(api_, header, gl::BrightPass(), "bright");
     blur_ = std::make_unique<gl::GlProgram>(api_, header, gl::BlurPass(), "blur");
     composite_ = std::make_unique<gl::GlProgram>(api_, header, gl::CompositePass(), "composite");
     compositeExact_ = std::make_unique<gl::GlProgram>(api_, header + "#define EXACT\n", gl::CompositePass(),
                                                       "composite exact");
-    ok = ok && gradient_->valid() && bright_->valid() && blur_->valid() && composite_->valid() &&
-         compositeExact_->valid();
-    if (!ok) return false;
+    if (!(gradient_->valid() && bright_->valid() && blur_->valid() && composite_->valid() &&
+          compositeExact_->valid()))
+        return false;
 
     api_.GenVertexArrays(1, &emptyVao_);
     api_.GenBuffers(1, &instanceBuffer_);
@@ -125,28 +122,39 @@ bool GlRenderDevice::Init() {
     return api_.GetError() == GL_NO_ERROR;
 }
 
-GlRenderDevice::Programs GlRenderDevice::MakePrograms(const gl::ShaderSource& source,
-                                                      const std::string& label, unsigned features) const {
-    Programs programs;
-    programs.features = features;
-    for (unsigned v = 0; v < kFeatureCombinations; ++v) {
-        if (v & ~features) continue;
-        std::string header = gl::GlslVersionLine(gles_), name = label;
-        if (v & kDissolve) {
-            header += "#define DISSOLVE\n";
-            name += " dissolving";
-        }
-        if (v & kTextured) {
-            header += "#define TEXTURED\n";
-            name += " textured";
-        }
-        if (v & kVertexLit) {
-            header += "#define VERTEX_LIT\n";
-            name += " vertex-lit";
-        }
-        programs.variants[v] = std::make_unique<gl::GlProgram>(api_, header, source, name);
+const gl::GlProgram& GlRenderDevice::Variant(Programs& programs, unsigned variant) {
+    std::unique_ptr<gl::GlProgram>& program = programs.variants[variant];
+    if (program) return *program;
+    std::string header = gl::GlslVersionLine(gles_), name = programs.label;
+    if (variant & kDissolve) {
+        header += "#define DISSOLVE\n";
+        name += " dissolving";
     }
-    return programs;
+    if (variant & kTextured) {
+        header += "#define TEXTURED\n";
+        name += " textured";
+    }
+    if (variant & kVertexLit) {
+        header += "#define VERTEX_LIT\n";
+        name += " vertex-lit";
+    }
+    program = std::make_unique<gl::GlProgram>(api_, header, programs.source, name);
+    return *program;
+}
+
+bool GlRenderDevice::MakeWaitingVariant() {
+    const auto make = [this](Programs& programs) {
+        for (unsigned v = 0; v < kFeatureCombinations; ++v) {
+            if ((v & ~programs.features) == 0 && !programs.variants[v]) {
+                Variant(programs, v);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (Programs& programs : programs_)
+        if (make(programs)) return true;
+    return make(skinnedStandard_) || make(skinnedNeon_);
 }
 
 GlRenderDevice::~GlRenderDevice() {
@@ -493,18 +501,17 @@ void GlRenderDevice::DrawView(const Target& into, const CameraView& view, const 
     api_.Disable(GL_CULL_FACE);
 }
 
-const gl::GlProgram& GlRenderDevice::ProgramFor(const DrawBatch& batch) const {
+const gl::GlProgram& GlRenderDevice::ProgramFor(const DrawBatch& batch) {
     const ShaderKind kind = batch.material->shader();
-    const Programs& programs = !(batch.bones && batch.boneCount > 0)
-                                   ? programs_[static_cast<std::size_t>(kind)]
-                               : kind == ShaderKind::Neon ? skinnedNeon_
-                                                          : skinnedStandard_;
+    Programs& programs = !(batch.bones && batch.boneCount > 0) ? programs_[static_cast<std::size_t>(kind)]
+                         : kind == ShaderKind::Neon            ? skinnedNeon_
+                                                               : skinnedStandard_;
     const Material& material = *batch.material;
     unsigned wanted = 0;
     if (material.GetFloat("_DissolveAmount") > 0.0f) wanted |= kDissolve;
     if (material.GetTexture("_MainTex")) wanted |= kTextured;
     if (material.lightPerVertex) wanted |= kVertexLit;
-    return *programs.variants[wanted & programs.features];
+    return Variant(programs, wanted & programs.features);
 }
 
 void GlRenderDevice::Draw(const DrawBatch& batch, const FramePlan& plan) {
@@ -611,6 +618,8 @@ void GlRenderDevice::EndFrame() {
     FullScreenPass(nullptr, width_, height_);
     api_.ActiveTexture(GL_TEXTURE0);
     drawCalls_ = counting_;
+    if (firstFrameEnded_ && variantsWaiting_) variantsWaiting_ = MakeWaitingVariant();
+    firstFrameEnded_ = true;
     // In the browser, reading the error waits for the GPU process to run every command so far: a round trip
     // that keeps the next frame from overlapping this one's drawing. There it is read about once a second.
 #ifdef __EMSCRIPTEN__

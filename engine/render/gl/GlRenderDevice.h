@@ -18,6 +18,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/GlShaderSources.h"
 
 namespace engine {
 
@@ -27,7 +28,6 @@ class Texture;
 
 namespace gl {
 class GlProgram;
-struct ShaderSource;
 }  // namespace gl
 
 class GlRenderDevice final : public GlDevice {
@@ -71,9 +71,13 @@ class GlRenderDevice final : public GlDevice {
     };
     // The variants of a material program, by the features a material turns on (see the shaders): the dissolve
     // cut while it dissolves, the main texture when it has one, the light at the vertices when the material
-    // asks for it. Only those the kind has are made.
+    // asks for it. Only those the kind has are made: each when a draw first needs it, or else one a frame
+    // from the second frame on, so that the first picture waits for no program it does not draw with and
+    // later frames for none at all.
     enum Feature : unsigned { kDissolve = 1, kTextured = 2, kVertexLit = 4, kFeatureCombinations = 8 };
     struct Programs {
+        gl::ShaderSource source{};
+        std::string label;
         unsigned features = 0;
         std::array<std::unique_ptr<gl::GlProgram>, kFeatureCombinations> variants;
     };
@@ -84,7 +88,9 @@ class GlRenderDevice final : public GlDevice {
 
     GlRenderDevice(const gl::Api& api, bool gles, int width, int height);
     bool Init();
-    Programs MakePrograms(const gl::ShaderSource& source, const std::string& label, unsigned features) const;
+    const gl::GlProgram& Variant(Programs& programs, unsigned variant);
+    // Makes one variant that no draw has needed yet; false when every one is made.
+    bool MakeWaitingVariant();
     // The scene and bloom targets at the drawable's size times the render scale.
     void SizeTargets();
     void MakeTarget(Target& target, int width, int height, bool withDepth);
@@ -92,7 +98,7 @@ class GlRenderDevice final : public GlDevice {
     void ReleaseDestroyed();
     const GpuMesh& Upload(const Mesh& mesh);
     void SetVertexLayout(bool skinned);
-    const gl::GlProgram& ProgramFor(const DrawBatch& batch) const;
+    const gl::GlProgram& ProgramFor(const DrawBatch& batch);
     void ApplyMaterial(const gl::GlProgram& program, const Material& material);
     void SetFrameUniforms(const gl::GlProgram& program, const CameraView& view);
     void Draw(const DrawBatch& batch, const FramePlan& plan);
@@ -124,6 +130,7 @@ class GlRenderDevice final : public GlDevice {
     int drawCalls_ = 0;
     int counting_ = 0;
     int framesSinceErrorCheck_ = 0;
+    bool firstFrameEnded_ = false, variantsWaiting_ = true;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -97,11 +98,18 @@ TEST_F(Offscreen, TheGradientFillsWhatOpaqueSurfacesLeaveAndTransparentOnesBlend
     EXPECT_GT(blended.g, 0.6f);
 }
 
-TEST_F(Offscreen, HalfDissolvedSurfacesShowHolesAndAGlowingEdge) {
+// The device makes a material program for its first draw, or one a frame from the second frame on before
+// any draw needs it: the sphere shows first after that many frames of an empty scene.
+class OffscreenAfterFrames : public Offscreen, public testing::WithParamInterface<int> {};
+
+TEST_P(OffscreenAfterFrames, HalfDissolvedSurfacesShowHolesAndAGlowingEdge) {
     auto& sphere =
         Add(engine::MeshBuilder::Sphere(1.0f), Solid({0.3f, 0.3f, 0.3f}, ShaderKind::Standard), {0, 0, 3});
     sphere.material().SetFloat("_DissolveAmount", 0.5f);
     sphere.material().SetColor("_DissolveEdgeColor", {1, 0.5f, 0, 1});
+    sphere.gameObject().SetActive(false);
+    headless.RunFrames(GetParam());
+    sphere.gameObject().SetActive(true);
     const PixelImage image = Frame();
     int holes = 0, edge = 0;
     for (int y = 60; y < 100; ++y) {
@@ -114,6 +122,8 @@ TEST_F(Offscreen, HalfDissolvedSurfacesShowHolesAndAGlowingEdge) {
     EXPECT_GT(holes, 100);
     EXPECT_GT(edge, 20);
 }
+
+INSTANTIATE_TEST_SUITE_P(MadeForTheFirstDrawOrBefore, OffscreenAfterFrames, testing::Values(0, 30));
 
 TEST_F(Offscreen, AnInstanceChangeDoesNotLeakIntoAnotherRendererOfTheSharedMaterial) {
     const auto shared = Solid({1, 0, 0});
@@ -336,6 +346,23 @@ PixelImage LitSphere(bool desktopGl, std::string& version) {
     sphere.AddComponent<MeshRenderer>(engine::MeshBuilder::Sphere(1.0f), lit);
     headless.RunFrame();
     return headless.graphics().Capture().value_or(PixelImage{});
+}
+
+// Material programs are made as draws first need them or one a frame in the background: within a few dozen
+// frames every variant of every kind is made, and each compiles and links in both kinds of context.
+TEST(OffscreenPrograms, EveryMaterialVariantCompilesAndLinksInGlesAndDesktopGl) {
+    for (const bool desktopGl : {false, true}) {
+        engine::RenderSettings::current() = {};
+        engine::LogCapture log;
+        engine::HeadlessPlatform headless(
+            {.width = 32, .height = 32, .render = true, .desktopGl = desktopGl});
+        ASSERT_TRUE(headless.rendering());
+        headless.scene().CreateGameObject("camera").AddComponent<Camera>();
+        headless.RunFrames(60);
+        for (const auto& line : log.lines())
+            EXPECT_NE(line.level, engine::LogLevel::Error)
+                << (desktopGl ? "GL 3.3: " : "GLES: ") << line.text;
+    }
 }
 
 TEST(OffscreenDesktopGl, TheSameShadersInAGl33CoreContextGiveTheSamePixels) {
