@@ -27,21 +27,9 @@ bool FogHidesAt(const Material& material, float distance, float fullFogDistance)
            material.shader() == ShaderKind::Standard && material.GetFloat("_DissolveAmount") <= 0.0f;
 }
 
-// Materials drawn as one batch: the same batch key (every property but the main colour) and the same state.
-bool SameLook(const Material& a, const Material& b) {
-    return a.batchKey() == b.batchKey() && a.blendMode == b.blendMode && a.cullBackFaces == b.cullBackFaces;
-}
-
-bool SameBatch(const DrawItem& a, const Mesh* meshA, const DrawItem& b, const Mesh* meshB) {
-    return meshA == meshB && a.subMesh == b.subMesh && SameLook(*a.material, *b.material) &&
-           a.bones == b.bones;
-}
-
-// Orders materials so that those of one look are neighbours.
-bool LookBefore(const Material& a, const Material& b) {
-    if (a.batchKey() != b.batchKey()) return a.batchKey() < b.batchKey();
-    if (a.blendMode != b.blendMode) return a.blendMode < b.blendMode;
-    return a.cullBackFaces < b.cullBackFaces;
+// The part of a look the batch key leaves out, ordered blend mode first.
+std::uint8_t StateOf(const Material& m) {
+    return static_cast<std::uint8_t>(static_cast<unsigned>(m.blendMode) * 2u + (m.cullBackFaces ? 1u : 0u));
 }
 
 float MaxScale(const Matrix4& model) {
@@ -79,23 +67,35 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
             }
         }
         const Mesh* mesh = item.cull ? &item.mesh->DrawnAt(distance - radius) : item.mesh;
-        const Entry entry{i, mesh, glm::dot(center - view.position, view.forward), distance < radius};
+        const Entry entry{item.material->batchKey(),
+                          mesh->id(),
+                          mesh,
+                          i,
+                          item.subMesh,
+                          item.sortingOrder,
+                          glm::dot(center - view.position, view.forward),
+                          StateOf(*item.material),
+                          distance < radius};
         (item.material->transparent() ? transparent_ : opaque_).push_back(entry);
     }
 
     // Opaque: group by look, mesh and part, nearest first inside a group; then groups nearest first.
-    std::sort(opaque_.begin(), opaque_.end(), [&](const Entry& x, const Entry& y) {
-        const DrawItem& a = items[x.item];
-        const DrawItem& b = items[y.item];
-        if (!SameLook(*a.material, *b.material)) return LookBefore(*a.material, *b.material);
-        if (x.mesh->id() != y.mesh->id()) return x.mesh->id() < y.mesh->id();
-        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+    std::sort(opaque_.begin(), opaque_.end(), [](const Entry& x, const Entry& y) {
+        if (x.look != y.look) return x.look < y.look;
+        if (x.state != y.state) return x.state < y.state;
+        if (x.meshId != y.meshId) return x.meshId < y.meshId;
+        if (x.subMesh != y.subMesh) return x.subMesh < y.subMesh;
         return x.depth < y.depth;
     });
+    // Drawn as one batch: the same mesh part and look (the same batch key, every property but the main
+    // colour, and the same state) and the same bones.
+    const auto sameBatch = [&items](const Entry& x, const Entry& y) {
+        return x.mesh == y.mesh && x.subMesh == y.subMesh && x.look == y.look && x.state == y.state &&
+               items[x.item].bones == items[y.item].bones;
+    };
     for (std::size_t i = 0; i < opaque_.size(); ++i) {
         const Entry& first = opaque_[groups_.empty() ? 0 : groups_.back().begin];
-        const bool joins = instancing && !groups_.empty() &&
-                           SameBatch(items[first.item], first.mesh, items[opaque_[i].item], opaque_[i].mesh);
+        const bool joins = instancing && !groups_.empty() && sameBatch(first, opaque_[i]);
         if (joins) {
             groups_.back().end = i + 1;
             groups_.back().enclosing = groups_.back().enclosing || opaque_[i].encloses;
@@ -129,18 +129,14 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     plan.opaqueBatchCount = plan.batches.size();
 
     // Transparent: sorting order, then farthest first, then submission order.
-    std::sort(transparent_.begin(), transparent_.end(), [&](const Entry& x, const Entry& y) {
-        const int ox = items[x.item].sortingOrder, oy = items[y.item].sortingOrder;
-        if (ox != oy) return ox < oy;
+    std::sort(transparent_.begin(), transparent_.end(), [](const Entry& x, const Entry& y) {
+        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
         if (x.depth != y.depth) return x.depth > y.depth;
         return x.item < y.item;
     });
     for (std::size_t i = 0; i < transparent_.size();) {
         std::size_t j = i + 1;
-        while (instancing && j < transparent_.size() &&
-               SameBatch(items[transparent_[i].item], transparent_[i].mesh, items[transparent_[j].item],
-                         transparent_[j].mesh))
-            ++j;
+        while (instancing && j < transparent_.size() && sameBatch(transparent_[i], transparent_[j])) ++j;
         emit(transparent_[i], j - i,
              [&](std::size_t k) { return InstanceOf(items[transparent_[i + k].item]); });
         i = j;

@@ -28,11 +28,18 @@ class FrameBuilder {
     void Build(const CameraView& view, const std::vector<DrawItem>& items, FramePlan& plan);
 
   private:
+    // An item as the sorts see it: what orders it is copied in, so that comparing two reads no item and no
+    // material.
     struct Entry {
+        std::uint64_t look;    // the material's batch key
+        std::uint64_t meshId;  // of the mesh drawn
+        const Mesh* mesh;      // the item's mesh or its far stand-in
         std::uint32_t item;
-        const Mesh* mesh;  // the item's mesh or its far stand-in
+        int subMesh;
+        int sortingOrder;
         float depth;
-        bool encloses;  // its bounds hold the camera (a tube seen from inside)
+        std::uint8_t state;  // blend mode and face culling: the rest of the look
+        bool encloses;       // its bounds hold the camera (a tube seen from inside)
     };
     struct Group {
         std::size_t begin, end;
