@@ -119,6 +119,9 @@ struct BulletWorld::Entry {
         return btTransform(ToBt(q), ToBt(p + q * centerOfMass));
     }
     bool dynamic() const { return body && !body->isStaticOrKinematicObject(); }
+    // A kinematic body without colliders (a ragdoll's bone while it rides along) can touch nothing: Bullet
+    // then leaves its bounds alone instead of moving it through the broadphase every step.
+    int KinematicActivation() const { return parts.empty() ? DISABLE_SIMULATION : DISABLE_DEACTIVATION; }
     Part* PartOf(const btCollisionObject& o, int childIndex) const {
         const int index =
             o.getUserIndex() == kBodyIndex ? std::clamp(childIndex, 0, solidCount - 1) : o.getUserIndex();
@@ -400,7 +403,7 @@ BulletWorld::Entry& BulletWorld::Make(GameObject& go, Rigidbody* rb,
         body.setUserIndex(kBodyIndex);
         if (kinematic) {
             body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body.setActivationState(DISABLE_DEACTIVATION);
+            body.setActivationState(e.KinematicActivation());
         } else {
             body.setDamping(DragToDamping(rb->drag(), step_), DragToDamping(rb->angularDrag(), step_));
             body.setSleepingThresholds(kSleepingThreshold, kSleepingThreshold);
@@ -586,7 +589,7 @@ void BulletWorld::Rejoin(Entry& e) {
         body.setAngularVelocity(btVector3(0, 0, 0));
         body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
         body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
-        body.setActivationState(DISABLE_DEACTIVATION);
+        body.forceActivationState(e.KinematicActivation());
         world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         e.rigidbody->world_ = this;
         e.rigidbody->body_ = &body;
