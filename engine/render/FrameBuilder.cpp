@@ -37,11 +37,57 @@ float MaxScale(const Matrix4& model) {
         {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
 }
 
-DrawInstance InstanceOf(const DrawItem& item) {
-    return {item.model, item.material->color()};
+}  // namespace
+
+std::uint32_t FrameBuilder::KindOf(const Entry& entry) {
+    const auto same = [&entry](const Kind& k) {
+        return k.look == entry.look && k.meshId == entry.meshId && k.subMesh == entry.subMesh &&
+               k.state == entry.state;
+    };
+    // Neighbouring items are mostly of one kind (a renderer's parts, a row of lamps): the last kind first.
+    if (lastKind_ < kinds_.size() && same(kinds_[lastKind_])) return lastKind_;
+    const auto at = std::find_if(kinds_.begin(), kinds_.end(), same);
+    lastKind_ = static_cast<std::uint32_t>(at - kinds_.begin());
+    if (at == kinds_.end()) kinds_.push_back({entry.look, entry.meshId, entry.subMesh, entry.state, 0, 0});
+    return lastKind_;
 }
 
-}  // namespace
+// Opaque: grouped by look, mesh and part (in that order of keys), nearest first inside a group, ties in the
+// items' order.
+void FrameBuilder::OrderOpaque() {
+    kinds_.clear();
+    for (Entry& e : opaque_) {
+        e.kind = KindOf(e);
+        ++kinds_[e.kind].count;
+    }
+    kindOrder_.resize(kinds_.size());
+    for (std::uint32_t k = 0; k < kindOrder_.size(); ++k) kindOrder_[k] = k;
+    std::sort(kindOrder_.begin(), kindOrder_.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const Kind& x = kinds_[a];
+        const Kind& y = kinds_[b];
+        if (x.look != y.look) return x.look < y.look;
+        if (x.state != y.state) return x.state < y.state;
+        if (x.meshId != y.meshId) return x.meshId < y.meshId;
+        return x.subMesh < y.subMesh;
+    });
+    std::uint32_t place = 0;
+    for (std::uint32_t k : kindOrder_) {
+        kinds_[k].place = place;
+        place += kinds_[k].count;
+    }
+    ordered_.resize(opaque_.size());
+    for (const Entry& e : opaque_) ordered_[kinds_[e.kind].place++] = e;
+    opaque_.swap(ordered_);
+    const auto nearer = [](const Entry& x, const Entry& y) {
+        return x.depth != y.depth ? x.depth < y.depth : x.item < y.item;
+    };
+    // Items come in about the order they lie in, so a run is often in depth order already.
+    for (auto begin = opaque_.begin(); begin != opaque_.end();) {
+        const auto end = begin + kinds_[begin->kind].count;
+        if (!std::is_sorted(begin, end, nearer)) std::sort(begin, end, nearer);
+        begin = end;
+    }
+}
 
 void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& items, FramePlan& plan) {
     plan.Clear();
@@ -75,18 +121,12 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                           item.sortingOrder,
                           glm::dot(center - view.position, view.forward),
                           StateOf(*item.material),
-                          distance < radius};
+                          distance < radius,
+                          0};
         (item.material->transparent() ? transparent_ : opaque_).push_back(entry);
     }
 
-    // Opaque: group by look, mesh and part, nearest first inside a group; then groups nearest first.
-    std::sort(opaque_.begin(), opaque_.end(), [](const Entry& x, const Entry& y) {
-        if (x.look != y.look) return x.look < y.look;
-        if (x.state != y.state) return x.state < y.state;
-        if (x.meshId != y.meshId) return x.meshId < y.meshId;
-        if (x.subMesh != y.subMesh) return x.subMesh < y.subMesh;
-        return x.depth < y.depth;
-    });
+    OrderOpaque();
     // Drawn as one batch: the same mesh part and look (the same batch key, every property but the main
     // colour, and the same state) and the same bones.
     const auto sameBatch = [&items](const Entry& x, const Entry& y) {
@@ -110,7 +150,20 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         if (a.enclosing != b.enclosing) return b.enclosing;
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.begin < b.begin;
     });
-    const auto emit = [&](const Entry& entry, std::size_t count, auto instanceOf) {
+    // Neighbouring instances often share one material (a row of coins, the bars' glow): its colour is read
+    // once for them.
+    const Material* colored = nullptr;
+    Color color;
+    const auto instanceOf = [&](const Entry& entry) {
+        const DrawItem& item = items[entry.item];
+        if (item.material != colored) {
+            colored = item.material;
+            color = item.material->color();
+        }
+        return DrawInstance{item.model, color};
+    };
+    const auto emit = [&](const Entry* entries, std::size_t count) {
+        const Entry& entry = entries[0];
         const DrawItem& first = items[entry.item];
         DrawBatch batch{entry.mesh,
                         first.subMesh,
@@ -119,12 +172,11 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                         static_cast<std::uint32_t>(count),
                         first.bones,
                         first.boneCount};
-        for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(instanceOf(k));
+        for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(instanceOf(entries[k]));
         plan.batches.push_back(batch);
     };
     for (const Group& g : groups_) {
-        emit(opaque_[g.begin], g.end - g.begin,
-             [&](std::size_t k) { return InstanceOf(items[opaque_[g.begin + k].item]); });
+        emit(&opaque_[g.begin], g.end - g.begin);
     }
     plan.opaqueBatchCount = plan.batches.size();
 
@@ -137,8 +189,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     for (std::size_t i = 0; i < transparent_.size();) {
         std::size_t j = i + 1;
         while (instancing && j < transparent_.size() && sameBatch(transparent_[i], transparent_[j])) ++j;
-        emit(transparent_[i], j - i,
-             [&](std::size_t k) { return InstanceOf(items[transparent_[i + k].item]); });
+        emit(&transparent_[i], j - i);
         i = j;
     }
 }
