@@ -693,7 +693,7 @@ void BulletWorld::SyncFromScene() {
             const btTransform pose(ToBt(q), ToBt(p));
             for (auto& part : e->parts) {
                 part->object->setWorldTransform(pose * part->local);
-                world_->updateSingleAabb(part->object.get());
+                HoldBounds(*part->object);
             }
             e->lastPosition = p;
             e->lastRotation = q;
@@ -721,6 +721,27 @@ void BulletWorld::SyncFromScene() {
             e->parts[i]->object->setWorldTransform(body.getWorldTransform() * e->parts[i]->local);
         }
     }
+}
+
+// A static part moved by code (a turning obstacle) moves most steps: its broadphase box is grown by a quarter
+// of its size and set again only once the part leaves it, which spares Bullet a broadphase update and the
+// search for new pairs that follows it most steps. Pairs come from these boxes, contacts from the shapes.
+void BulletWorld::HoldBounds(btCollisionObject& object) {
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    const bool inside = proxy.m_aabbMin.x() <= lo.x() && proxy.m_aabbMin.y() <= lo.y() &&
+                        proxy.m_aabbMin.z() <= lo.z() && hi.x() <= proxy.m_aabbMax.x() &&
+                        hi.y() <= proxy.m_aabbMax.y() && hi.z() <= proxy.m_aabbMax.z();
+    if (inside) return;
+    const btVector3 size = hi - lo;
+    const btScalar grow = 0.25f * size[size.maxAxis()];
+    const btVector3 margin(grow, grow, grow);
+    broadphase_->setAabb(&proxy, lo - margin, hi + margin, dispatcher_.get());
 }
 
 void BulletWorld::WriteBack() {
