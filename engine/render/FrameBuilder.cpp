@@ -22,9 +22,9 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
 }
 
 // The lit shader mixes the fog in fully past the fog's end; the dissolve's glowing edge comes after the fog.
-bool FogHidesAt(const Material& material, float distance, float fullFogDistance) {
-    return distance > fullFogDistance && !material.transparent() &&
-           material.shader() == ShaderKind::Standard && material.GetFloat("_DissolveAmount") <= 0.0f;
+bool FogFlattens(const Material& material) {
+    return !material.transparent() && material.shader() == ShaderKind::Standard &&
+           material.GetFloat("_DissolveAmount") <= 0.0f;
 }
 
 // The part of a look the batch key leaves out, ordered blend mode first.
@@ -95,6 +95,17 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     transparent_.clear();
     groups_.clear();
     const std::array<Vector4, 6> planes = FrustumPlanes(view.viewProjection);
+    // Whether the fog paints a material flat past its end, asked once for a run of items sharing it.
+    const Material* fogAsked = nullptr;
+    bool fogFlattens = false;
+    const auto fogHides = [&](const Material& material, float distance) {
+        if (distance <= fullFogDistance) return false;
+        if (&material != fogAsked) {
+            fogAsked = &material;
+            fogFlattens = FogFlattens(material);
+        }
+        return fogFlattens;
+    };
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (item.layer < 0 || item.layer > 31 || !(view.cullingMask & (1u << item.layer))) continue;
@@ -106,7 +117,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
             const bool outside =
                 std::any_of(planes.begin(), planes.end(),
                             [&](const Vector4& p) { return glm::dot(Vector3(p), center) + p.w < -radius; }) ||
-                FogHidesAt(*item.material, distance - radius, fullFogDistance);
+                fogHides(*item.material, distance - radius);
             if (outside) {
                 ++plan.culledItems;
                 continue;
