@@ -165,8 +165,10 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::RebuildMesh() {
+    // The mesh is the system's own and holds only these streams: every element is written below, so they are
+    // resized rather than cleared and filled twice.
     Mesh& m = *mesh_;
-    m.Clear();
+    m.MarkChanged();
     // Corners across (x) and along (y) the particle; for a streak, y = -1 is its tail.
     static constexpr Vector2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     const bool stretch = renderer.renderMode == ParticleRenderMode::Stretch;
