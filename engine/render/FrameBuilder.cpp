@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -32,9 +33,13 @@ std::uint8_t StateOf(const Material& m) {
     return static_cast<std::uint8_t>(static_cast<unsigned>(m.blendMode) * 2u + (m.cullBackFaces ? 1u : 0u));
 }
 
+// The longest axis's length: one square root of the largest square, the same number as the largest root.
 float MaxScale(const Matrix4& model) {
-    return std::max(
-        {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+    const auto square = [&model](int axis) {
+        const Vector3 v(model[axis]);
+        return glm::dot(v, v);
+    };
+    return std::sqrt(std::max({square(0), square(1), square(2)}));
 }
 
 }  // namespace
