@@ -5,10 +5,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
-
 Scene& Component::scene() const {
     return gameObject_->scene();
 }

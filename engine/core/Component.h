@@ -41,7 +41,7 @@ class Component : public Object {
     ~Component() override = default;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     Scene& scene() const;
 
     bool enabled() const { return enabled_; }
@@ -81,6 +81,7 @@ class Component : public Object {
     friend class CallbackReceivers;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept here: renderers and movers read it every frame
     std::uint32_t callbacks_ = 0;
     std::uint32_t deactivations_ = 0;
     bool enabled_ = true;

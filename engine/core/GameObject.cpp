@@ -7,6 +7,7 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform)
     : Object(std::move(name)), scene_(&scene), transform_(transform.get()) {
     transform->gameObject_ = this;
+    transform->transform_ = transform_;
     transform->awoken_ = true;
     components_.push_back(std::move(transform));
 }
@@ -34,6 +35,7 @@ void GameObject::SetActive(bool value) {
 void GameObject::Attach(std::unique_ptr<Component> component, std::uint32_t callbacks) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.transform_ = transform_;
     c.callbacks_ = callbacks;
     components_.push_back(std::move(component));
     scene_->OnComponentAdded(c);

@@ -119,6 +119,9 @@ struct BulletWorld::Entry {
         return btTransform(ToBt(q), ToBt(p + q * centerOfMass));
     }
     bool dynamic() const { return body && !body->isStaticOrKinematicObject(); }
+    // A kinematic body without colliders (a ragdoll's bone while it rides along) can touch nothing: Bullet
+    // then leaves its bounds alone instead of moving it through the broadphase every step.
+    int KinematicActivation() const { return parts.empty() ? DISABLE_SIMULATION : DISABLE_DEACTIVATION; }
     Part* PartOf(const btCollisionObject& o, int childIndex) const {
         const int index =
             o.getUserIndex() == kBodyIndex ? std::clamp(childIndex, 0, solidCount - 1) : o.getUserIndex();
@@ -400,7 +403,7 @@ BulletWorld::Entry& BulletWorld::Make(GameObject& go, Rigidbody* rb,
         body.setUserIndex(kBodyIndex);
         if (kinematic) {
             body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body.setActivationState(DISABLE_DEACTIVATION);
+            body.setActivationState(e.KinematicActivation());
         } else {
             body.setDamping(DragToDamping(rb->drag(), step_), DragToDamping(rb->angularDrag(), step_));
             body.setSleepingThresholds(kSleepingThreshold, kSleepingThreshold);
@@ -586,7 +589,7 @@ void BulletWorld::Rejoin(Entry& e) {
         body.setAngularVelocity(btVector3(0, 0, 0));
         body.setInterpolationLinearVelocity(btVector3(0, 0, 0));
         body.setInterpolationAngularVelocity(btVector3(0, 0, 0));
-        body.setActivationState(DISABLE_DEACTIVATION);
+        body.forceActivationState(e.KinematicActivation());
         world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         e.rigidbody->world_ = this;
         e.rigidbody->body_ = &body;
@@ -690,7 +693,7 @@ void BulletWorld::SyncFromScene() {
             const btTransform pose(ToBt(q), ToBt(p));
             for (auto& part : e->parts) {
                 part->object->setWorldTransform(pose * part->local);
-                world_->updateSingleAabb(part->object.get());
+                HoldBounds(*part->object);
             }
             e->lastPosition = p;
             e->lastRotation = q;
@@ -718,6 +721,27 @@ void BulletWorld::SyncFromScene() {
             e->parts[i]->object->setWorldTransform(body.getWorldTransform() * e->parts[i]->local);
         }
     }
+}
+
+// A static part moved by code (a turning obstacle) moves most steps: its broadphase box is grown by a quarter
+// of its size and set again only once the part leaves it, which spares Bullet a broadphase update and the
+// search for new pairs that follows it most steps. Pairs come from these boxes, contacts from the shapes.
+void BulletWorld::HoldBounds(btCollisionObject& object) {
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    const bool inside = proxy.m_aabbMin.x() <= lo.x() && proxy.m_aabbMin.y() <= lo.y() &&
+                        proxy.m_aabbMin.z() <= lo.z() && hi.x() <= proxy.m_aabbMax.x() &&
+                        hi.y() <= proxy.m_aabbMax.y() && hi.z() <= proxy.m_aabbMax.z();
+    if (inside) return;
+    const btVector3 size = hi - lo;
+    const btScalar grow = 0.25f * size[size.maxAxis()];
+    const btVector3 margin(grow, grow, grow);
+    broadphase_->setAabb(&proxy, lo - margin, hi + margin, dispatcher_.get());
 }
 
 void BulletWorld::WriteBack() {

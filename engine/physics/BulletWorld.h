@@ -83,6 +83,7 @@ class BulletWorld {
     void RemoveEntry(Entry& entry, bool keepAside);
     void DropJointsTouching(const Entry& entry);
     void SyncFromScene();
+    void HoldBounds(btCollisionObject& object);
     void WriteBack();
     void SweepMovers();
     void CollectManifoldPairs();

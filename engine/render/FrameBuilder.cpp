@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -22,40 +23,77 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
 }
 
 // The lit shader mixes the fog in fully past the fog's end; the dissolve's glowing edge comes after the fog.
-bool FogHidesAt(const Material& material, float distance, float fullFogDistance) {
-    return distance > fullFogDistance && !material.transparent() &&
-           material.shader() == ShaderKind::Standard && material.GetFloat("_DissolveAmount") <= 0.0f;
+bool FogFlattens(const Material& material) {
+    return !material.transparent() && material.shader() == ShaderKind::Standard &&
+           material.GetFloat("_DissolveAmount") <= 0.0f;
 }
 
-// Materials drawn as one batch: the same batch key (every property but the main colour) and the same state.
-bool SameLook(const Material& a, const Material& b) {
-    return a.batchKey() == b.batchKey() && a.blendMode == b.blendMode && a.cullBackFaces == b.cullBackFaces &&
-           a.lightPerVertex == b.lightPerVertex;
+// The part of a look the batch key leaves out, ordered blend mode first.
+std::uint8_t StateOf(const Material& m) {
+    return static_cast<std::uint8_t>(static_cast<unsigned>(m.blendMode) * 4u + (m.cullBackFaces ? 2u : 0u) +
+                                     (m.lightPerVertex ? 1u : 0u));
 }
 
-bool SameBatch(const DrawItem& a, const Mesh* meshA, const DrawItem& b, const Mesh* meshB) {
-    return meshA == meshB && a.subMesh == b.subMesh && SameLook(*a.material, *b.material) &&
-           a.bones == b.bones;
-}
-
-// Orders materials so that those of one look are neighbours.
-bool LookBefore(const Material& a, const Material& b) {
-    if (a.batchKey() != b.batchKey()) return a.batchKey() < b.batchKey();
-    if (a.blendMode != b.blendMode) return a.blendMode < b.blendMode;
-    if (a.cullBackFaces != b.cullBackFaces) return a.cullBackFaces < b.cullBackFaces;
-    return a.lightPerVertex < b.lightPerVertex;
-}
-
+// The longest axis's length: one square root of the largest square, the same number as the largest root.
 float MaxScale(const Matrix4& model) {
-    return std::max(
-        {glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
-}
-
-DrawInstance InstanceOf(const DrawItem& item) {
-    return {item.model, item.material->color()};
+    const auto square = [&model](int axis) {
+        const Vector3 v(model[axis]);
+        return glm::dot(v, v);
+    };
+    return std::sqrt(std::max({square(0), square(1), square(2)}));
 }
 
 }  // namespace
+
+std::uint32_t FrameBuilder::KindOf(const Entry& entry) {
+    const auto same = [&entry](const Kind& k) {
+        return k.look == entry.look && k.meshId == entry.meshId && k.subMesh == entry.subMesh &&
+               k.state == entry.state;
+    };
+    // Neighbouring items are mostly of one kind (a renderer's parts, a row of lamps): the last kind first.
+    if (lastKind_ < kinds_.size() && same(kinds_[lastKind_])) return lastKind_;
+    const auto at = std::find_if(kinds_.begin(), kinds_.end(), same);
+    lastKind_ = static_cast<std::uint32_t>(at - kinds_.begin());
+    if (at == kinds_.end()) kinds_.push_back({entry.look, entry.meshId, entry.subMesh, entry.state, 0, 0});
+    return lastKind_;
+}
+
+// Opaque: grouped by look, mesh and part (in that order of keys), nearest first inside a group, ties in the
+// items' order.
+void FrameBuilder::OrderOpaque() {
+    kinds_.clear();
+    for (Entry& e : opaque_) {
+        e.kind = KindOf(e);
+        ++kinds_[e.kind].count;
+    }
+    kindOrder_.resize(kinds_.size());
+    for (std::uint32_t k = 0; k < kindOrder_.size(); ++k) kindOrder_[k] = k;
+    std::sort(kindOrder_.begin(), kindOrder_.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const Kind& x = kinds_[a];
+        const Kind& y = kinds_[b];
+        if (x.look != y.look) return x.look < y.look;
+        if (x.state != y.state) return x.state < y.state;
+        if (x.meshId != y.meshId) return x.meshId < y.meshId;
+        return x.subMesh < y.subMesh;
+    });
+    std::uint32_t place = 0;
+    for (std::uint32_t k : kindOrder_) {
+        kinds_[k].place = place;
+        place += kinds_[k].count;
+    }
+    ordered_.resize(opaque_.size());
+    for (const Entry& e : opaque_) ordered_[kinds_[e.kind].place++] = e;
+    opaque_.swap(ordered_);
+    const auto nearer = [](const Entry& x, const Entry& y) {
+        return x.depth != y.depth ? x.depth < y.depth : x.item < y.item;
+    };
+    // Items come in about the order they lie in, so a run is often in depth order already.
+    for (auto begin = opaque_.begin(); begin != opaque_.end();) {
+        const auto end = begin + kinds_[begin->kind].count;
+        if (!std::is_sorted(begin, end, nearer)) std::sort(begin, end, nearer);
+        begin = end;
+    }
+}
 
 void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& items, FramePlan& plan) {
     plan.Clear();
@@ -63,6 +101,17 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     transparent_.clear();
     groups_.clear();
     const std::array<Vector4, 6> planes = FrustumPlanes(view.viewProjection);
+    // Whether the fog paints a material flat past its end, asked once for a run of items sharing it.
+    const Material* fogAsked = nullptr;
+    bool fogFlattens = false;
+    const auto fogHides = [&](const Material& material, float distance) {
+        if (distance <= fullFogDistance) return false;
+        if (&material != fogAsked) {
+            fogAsked = &material;
+            fogFlattens = FogFlattens(material);
+        }
+        return fogFlattens;
+    };
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
         if (item.layer < 0 || item.layer > 31 || !(view.cullingMask & (1u << item.layer))) continue;
@@ -74,30 +123,36 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
             const bool outside =
                 std::any_of(planes.begin(), planes.end(),
                             [&](const Vector4& p) { return glm::dot(Vector3(p), center) + p.w < -radius; }) ||
-                FogHidesAt(*item.material, distance - radius, fullFogDistance);
+                fogHides(*item.material, distance - radius);
             if (outside) {
                 ++plan.culledItems;
                 continue;
             }
         }
         const Mesh* mesh = item.cull ? &item.mesh->DrawnAt(distance - radius) : item.mesh;
-        const Entry entry{i, mesh, glm::dot(center - view.position, view.forward), distance < radius};
+        const Entry entry{item.material->batchKey(),
+                          mesh->id(),
+                          mesh,
+                          i,
+                          item.subMesh,
+                          item.sortingOrder,
+                          glm::dot(center - view.position, view.forward),
+                          StateOf(*item.material),
+                          distance < radius,
+                          0};
         (item.material->transparent() ? transparent_ : opaque_).push_back(entry);
     }
 
-    // Opaque: group by look, mesh and part, nearest first inside a group; then groups nearest first.
-    std::sort(opaque_.begin(), opaque_.end(), [&](const Entry& x, const Entry& y) {
-        const DrawItem& a = items[x.item];
-        const DrawItem& b = items[y.item];
-        if (!SameLook(*a.material, *b.material)) return LookBefore(*a.material, *b.material);
-        if (x.mesh->id() != y.mesh->id()) return x.mesh->id() < y.mesh->id();
-        if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
-        return x.depth < y.depth;
-    });
+    OrderOpaque();
+    // Drawn as one batch: the same mesh part and look (the same batch key, every property but the main
+    // colour, and the same state) and the same bones.
+    const auto sameBatch = [&items](const Entry& x, const Entry& y) {
+        return x.mesh == y.mesh && x.subMesh == y.subMesh && x.look == y.look && x.state == y.state &&
+               items[x.item].bones == items[y.item].bones;
+    };
     for (std::size_t i = 0; i < opaque_.size(); ++i) {
         const Entry& first = opaque_[groups_.empty() ? 0 : groups_.back().begin];
-        const bool joins = instancing && !groups_.empty() &&
-                           SameBatch(items[first.item], first.mesh, items[opaque_[i].item], opaque_[i].mesh);
+        const bool joins = instancing && !groups_.empty() && sameBatch(first, opaque_[i]);
         if (joins) {
             groups_.back().end = i + 1;
             groups_.back().enclosing = groups_.back().enclosing || opaque_[i].encloses;
@@ -112,7 +167,20 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         if (a.enclosing != b.enclosing) return b.enclosing;
         return a.nearest != b.nearest ? a.nearest < b.nearest : a.begin < b.begin;
     });
-    const auto emit = [&](const Entry& entry, std::size_t count, auto instanceOf) {
+    // Neighbouring instances often share one material (a row of coins, the bars' glow): its colour is read
+    // once for them.
+    const Material* colored = nullptr;
+    Color color;
+    const auto instanceOf = [&](const Entry& entry) {
+        const DrawItem& item = items[entry.item];
+        if (item.material != colored) {
+            colored = item.material;
+            color = item.material->color();
+        }
+        return DrawInstance{item.model, color};
+    };
+    const auto emit = [&](const Entry* entries, std::size_t count) {
+        const Entry& entry = entries[0];
         const DrawItem& first = items[entry.item];
         DrawBatch batch{entry.mesh,
                         first.subMesh,
@@ -121,30 +189,24 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                         static_cast<std::uint32_t>(count),
                         first.bones,
                         first.boneCount};
-        for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(instanceOf(k));
+        for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(instanceOf(entries[k]));
         plan.batches.push_back(batch);
     };
     for (const Group& g : groups_) {
-        emit(opaque_[g.begin], g.end - g.begin,
-             [&](std::size_t k) { return InstanceOf(items[opaque_[g.begin + k].item]); });
+        emit(&opaque_[g.begin], g.end - g.begin);
     }
     plan.opaqueBatchCount = plan.batches.size();
 
     // Transparent: sorting order, then farthest first, then submission order.
-    std::sort(transparent_.begin(), transparent_.end(), [&](const Entry& x, const Entry& y) {
-        const int ox = items[x.item].sortingOrder, oy = items[y.item].sortingOrder;
-        if (ox != oy) return ox < oy;
+    std::sort(transparent_.begin(), transparent_.end(), [](const Entry& x, const Entry& y) {
+        if (x.sortingOrder != y.sortingOrder) return x.sortingOrder < y.sortingOrder;
         if (x.depth != y.depth) return x.depth > y.depth;
         return x.item < y.item;
     });
     for (std::size_t i = 0; i < transparent_.size();) {
         std::size_t j = i + 1;
-        while (instancing && j < transparent_.size() &&
-               SameBatch(items[transparent_[i].item], transparent_[i].mesh, items[transparent_[j].item],
-                         transparent_[j].mesh))
-            ++j;
-        emit(transparent_[i], j - i,
-             [&](std::size_t k) { return InstanceOf(items[transparent_[i + k].item]); });
+        while (instancing && j < transparent_.size() && sameBatch(transparent_[i], transparent_[j])) ++j;
+        emit(&transparent_[i], j - i);
         i = j;
     }
 }

@@ -28,12 +28,32 @@ class FrameBuilder {
     void Build(const CameraView& view, const std::vector<DrawItem>& items, FramePlan& plan);
 
   private:
+    // An item as the sorts see it: what orders it is copied in, so that comparing two reads no item and no
+    // material.
     struct Entry {
+        std::uint64_t look;    // the material's batch key
+        std::uint64_t meshId;  // of the mesh drawn
+        const Mesh* mesh;      // the item's mesh or its far stand-in
         std::uint32_t item;
-        const Mesh* mesh;  // the item's mesh or its far stand-in
+        int subMesh;
+        int sortingOrder;
         float depth;
-        bool encloses;  // its bounds hold the camera (a tube seen from inside)
+        std::uint8_t state;  // blend mode, face culling and light per vertex: the rest of the look
+        bool encloses;       // its bounds hold the camera (a tube seen from inside)
+        std::uint32_t kind;  // opaque: its index in kinds_
     };
+    // What the opaque items are grouped by: look, mesh and part. A frame holds few of them, so the items
+    // are counted into their kinds' places and only each kind's run is ordered by depth.
+    struct Kind {
+        std::uint64_t look;
+        std::uint64_t meshId;
+        int subMesh;
+        std::uint8_t state;
+        std::uint32_t count;
+        std::uint32_t place;  // where its run starts once the kinds are ordered
+    };
+    std::uint32_t KindOf(const Entry& entry);
+    void OrderOpaque();
     struct Group {
         std::size_t begin, end;
         float nearest;
@@ -41,7 +61,11 @@ class FrameBuilder {
     };
     // Kept between frames so that building a plan allocates nothing once they have grown.
     std::vector<Entry> opaque_;
+    std::vector<Entry> ordered_;  // opaque_ ordered; the two take turns
     std::vector<Entry> transparent_;
+    std::vector<Kind> kinds_;
+    std::vector<std::uint32_t> kindOrder_;
+    std::uint32_t lastKind_ = 0;
     std::vector<Group> groups_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -164,27 +165,43 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::RebuildMesh() {
+    // The mesh is the system's own and holds only these streams: every element is written below, so they are
+    // resized rather than cleared and filled twice.
     Mesh& m = *mesh_;
-    m.Clear();
+    m.MarkChanged();
     // Corners across (x) and along (y) the particle; for a streak, y = -1 is its tail.
     static constexpr Vector2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     const bool stretch = renderer.renderMode == ParticleRenderMode::Stretch;
-    for (const Particle& p : particles_) {
+    const std::size_t n = particles_.size();
+    m.positions.resize(4 * n);
+    m.normals.resize(4 * n);
+    m.uvs.resize(4 * n);
+    m.colors.resize(4 * n);
+    m.indices.resize(6 * n);
+    // The bounds of the corners' positions: each particle's head and tail.
+    Vector3 lo{0.0f}, hi{0.0f};
+    for (std::size_t i = 0; i < n; ++i) {
+        const Particle& p = particles_[i];
         const float life = p.age / p.lifetime;
         const float half = 0.5f * p.size * sizeOverLifetime.Evaluate(life);
         const Color tint = colorOverLifetime.Evaluate(life);
         const Color c{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
         const Vector3 trail = stretch ? p.velocity * renderer.velocityScale : Vector3{0.0f};
-        const auto base = static_cast<std::uint32_t>(m.positions.size());
-        for (const Vector2& corner : corners) {
-            m.positions.push_back(corner.y < 0.0f ? p.position - trail : p.position);
-            m.normals.push_back(trail);      // the axis a streak lies along (none: a round billboard)
-            m.uvs.push_back(corner * half);  // the corner's offset across and along, in view space
-            m.colors.push_back(c);
+        const Vector3 tail = p.position - trail;
+        lo = i == 0 ? glm::min(tail, p.position) : glm::min(lo, glm::min(tail, p.position));
+        hi = i == 0 ? glm::max(tail, p.position) : glm::max(hi, glm::max(tail, p.position));
+        const auto base = static_cast<std::uint32_t>(4 * i);
+        for (std::uint32_t k = 0; k < 4; ++k) {
+            const Vector2& corner = corners[k];
+            m.positions[base + k] = corner.y < 0.0f ? tail : p.position;
+            m.normals[base + k] = trail;      // the axis a streak lies along (none: a round billboard)
+            m.uvs[base + k] = corner * half;  // the corner's offset across and along, in view space
+            m.colors[base + k] = c;
         }
-        m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+        std::copy(std::begin(quad), std::end(quad), m.indices.begin() + static_cast<std::ptrdiff_t>(6 * i));
     }
-    m.RecalculateBounds();
+    m.SetBounds(n == 0 ? Bounds{} : Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f});
 }
 
 void ParticleSystem::CollectDraws(std::vector<DrawItem>& out) const {

@@ -47,28 +47,35 @@ void TrailRenderer::RebuildMesh() {
     Mesh& m = *mesh_;
     m.Clear();
     const std::size_t n = points_.size();
-    if (n >= 2) {
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::size_t i = n - 1 - k;  // head first
-            const float along = static_cast<float>(k) / static_cast<float>(n - 1);
-            const Vector3 prev = points_[i > 0 ? i - 1 : i].position;
-            const Vector3 next = points_[i + 1 < n ? i + 1 : i].position;
-            const Vector3 tangent = next - prev;
-            const float half = 0.5f * widthCurve.Evaluate(along) * widthMultiplier;
-            const Color color = colorGradient.Evaluate(along);
-            for (const float side : {-1.0f, 1.0f}) {
-                m.positions.push_back(points_[i].position);
-                m.normals.push_back(glm::length(tangent) > 0.0f ? glm::normalize(tangent) : Vector3{0, 0, 1});
-                m.uvs.push_back({along, side * half});  // the shader offsets by v across the view
-                m.colors.push_back(color);
-            }
-            if (k > 0) {
-                const auto b = static_cast<std::uint32_t>(2 * k);
-                m.indices.insert(m.indices.end(), {b - 2, b - 1, b + 1, b - 2, b + 1, b});
-            }
+    if (n < 2) {
+        m.SetBounds(Bounds{});
+        return;
+    }
+    Vector3 lo = points_.front().position, hi = lo;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = n - 1 - k;  // head first
+        const Vector3 here = points_[i].position;
+        lo = glm::min(lo, here);
+        hi = glm::max(hi, here);
+        const float along = static_cast<float>(k) / static_cast<float>(n - 1);
+        const Vector3 prev = points_[i > 0 ? i - 1 : i].position;
+        const Vector3 next = points_[i + 1 < n ? i + 1 : i].position;
+        const Vector3 tangent = next - prev;
+        const Vector3 axis = glm::length(tangent) > 0.0f ? glm::normalize(tangent) : Vector3{0, 0, 1};
+        const float half = 0.5f * widthCurve.Evaluate(along) * widthMultiplier;
+        const Color color = colorGradient.Evaluate(along);
+        for (const float side : {-1.0f, 1.0f}) {
+            m.positions.push_back(here);
+            m.normals.push_back(axis);
+            m.uvs.push_back({along, side * half});  // the shader offsets by v across the view
+            m.colors.push_back(color);
+        }
+        if (k > 0) {
+            const auto b = static_cast<std::uint32_t>(2 * k);
+            m.indices.insert(m.indices.end(), {b - 2, b - 1, b + 1, b - 2, b + 1, b});
         }
     }
-    m.RecalculateBounds();
+    m.SetBounds(Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f});
 }
 
 void TrailRenderer::CollectDraws(std::vector<DrawItem>& out) const {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -70,6 +71,11 @@ void DestructionBarrier::BulletArrived() {
     ParticleController::PlayParticleAction.Raise(transform().position(), ParticleType::Explosion);
     if (particleSystemBullet) particleSystemBullet->Stop();
     if (bulletSphereObject) bulletSphereObject->SetActive(false);
+    // Its trail and sparks play out, but the bullet itself is gone: its trigger and body leave the physics
+    // world rather than lie in the wall's zone and panel every step until the wall is left behind.
+    engine::GameObject& bullet = bulletTransform->gameObject();
+    if (auto* trigger = bullet.GetComponent<engine::Collider>()) trigger->SetEnabled(false);
+    if (auto* body = bullet.GetComponent<engine::Rigidbody>()) body->SetEnabled(false);
     Destruction();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A smashable wall. When the rider's trigger enters the wall's trigger for the first time, a bullet flies
-// from the rider's board at the wall; when it arrives an explosion plays at the wall, the in-game display
-// shows a reaction and, 0.4 s later, the wall dissolves ("_DissolveAmount" 0 → 1) and is switched off. A wall
-// fires once, in a run or not; the rider passes through it (its own trigger ignores the wall's tag).
+// from the rider's board at the wall; when it arrives its trigger and body leave the physics world (its trail
+// and sparks play out), an explosion plays at the wall, the in-game display shows a reaction and, 0.4 s
+// later, the wall dissolves ("_DissolveAmount" 0 → 1) and is switched off. A wall fires once, in a run or
+// not; the rider passes through it (its own trigger ignores the wall's tag).
 
 #include <memory>
 

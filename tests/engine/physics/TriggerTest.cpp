@@ -107,6 +107,38 @@ TEST(Trigger, FastMoversDoNotSkipThinTriggers) {
     }
 }
 
+// A static trigger turned by code every step (a turning obstacle's bar on its pivot) keeps meeting what it
+// sweeps past: a probe beside its circle is entered once a turn, every turn, a whole turn apart.
+TEST(Trigger, AStaticTriggerTurnedEveryStepEntersWhatItPassesEveryTurn) {
+    class Turner : public engine::Component {
+      public:
+        void FixedUpdate() override {
+            transform().SetLocalRotation(transform().localRotation() *
+                                         glm::angleAxis(glm::radians(1.0f), Vector3(0.0f, 0.0f, 1.0f)));
+        }
+    };
+    PhysicsScene w;
+    GameObject& pivot = w.scene.CreateGameObject("pivot");
+    pivot.AddComponent<Turner>();
+    GameObject& bar = w.Box("bar", Vector3(0.0f, -5.75f, 0.0f), Vector3(4.0f, 0.5f, 0.5f), true);
+    bar.transform().SetParent(&pivot.transform(), false);
+    // A quarter turn ahead of the bar, on its circle.
+    GameObject& probe = w.Box("probe", Vector3(5.75f, 0.0f, 0.0f), Vector3(0.2f), false, Body::Kinematic);
+    TriggerLog& log = PhysicsScene::Log(probe);
+    std::vector<int> enters;
+    for (int step = 1; step <= 3 * 360; ++step) {
+        w.Steps(1);
+        if (log.entered.size() > enters.size()) enters.push_back(step);
+    }
+    ASSERT_EQ(enters.size(), 3u);
+    // The bar lies along its circle: its leading end (2 from its middle, the probe 0.1 more) reaches the
+    // probe about 20° before its middle would.
+    EXPECT_GE(enters[0], 69);
+    EXPECT_LE(enters[0], 72);
+    EXPECT_EQ(enters[1] - enters[0], 360);
+    EXPECT_EQ(enters[2] - enters[1], 360);
+}
+
 // The rider's way of moving: a kinematic trigger carried by code in Update, so a long frame moves it far
 // between two steps. However long the frame (up to the longest the loop allows, and one clamped to it) the
 // thin bar on its way is reported; a jump far faster than any motion is still a placement.

@@ -52,6 +52,27 @@ TEST_F(Fixture, RenderersSharingMeshAndMaterialBecomeOneBatchEachNearestGroupFir
     EXPECT_EQ(plan.opaqueBatchCount, 3u);
 }
 
+// Copies differing only in colour (a row of lamps) are one batch: nearest first, items at one depth in the
+// order they came, each instance with its own material's colour.
+TEST_F(Fixture, OneBatchOfTintedCopiesKeepsEachColourNearestFirstAndTiesInOrder) {
+    const std::shared_ptr<Material> red = solid.Instantiate(), green = solid.Instantiate(),
+                                    blue = solid.Instantiate();
+    red->SetColor(engine::Color{1, 0, 0, 1});
+    green->SetColor(engine::Color{0, 1, 0, 1});
+    blue->SetColor(engine::Color{0, 0, 1, 1});
+    std::vector<DrawItem> items{At(*cube, *red, {0, 0, 30}), At(*cube, *green, {0, 0, 10}),
+                                At(*cube, *blue, {0, 0, 10}), At(*cube, *red, {0, 0, 20})};
+    builder.Build(View(), items, plan);
+    ASSERT_EQ(plan.batches.size(), 1u);
+    ASSERT_EQ(plan.instances.size(), 4u);
+    const float z[] = {10, 10, 20, 30};
+    const engine::Color colour[] = {green->color(), blue->color(), red->color(), red->color()};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(plan.instances[k].model[3].z, z[k]) << k;
+        EXPECT_EQ(plan.instances[k].color, colour[k]) << k;
+    }
+}
+
 TEST_F(Fixture, TransparentItemsDrawAfterOpaqueOnesFarthestFirstWithSortingOrderAboveDistance) {
     std::vector<DrawItem> items{At(*cube, glass, {0, 0, 5}), At(*cube, solid, {0, 0, 50}),
                                 At(*ball, glass, {0, 0, 40}), At(*ball, glass, {0, 0, 2}, 1),

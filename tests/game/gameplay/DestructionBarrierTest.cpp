@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -99,6 +100,7 @@ TEST_F(DestructionBarrierTest,
         GameObject& rider = RiderWithBoard({0, 0, -10});
         Frames(2);
         EXPECT_FALSE(w.bullet->activeSelf());  // the bullet waits, switched off, until the wall fires
+        const int waitingBodies = engine::PhysicsWorld::Of(scene).bodyCount();
 
         rider.transform().SetPosition({0, 0, 10});
         Frames(1);  // the rider enters the zone in this frame's physics step
@@ -129,6 +131,10 @@ TEST_F(DestructionBarrierTest,
         EXPECT_GT(dissolveMidway, 0.2f);
         EXPECT_LT(dissolveMidway, 1.0f);
         EXPECT_TRUE(w.bullet->GetComponent<engine::Rigidbody>()->isKinematic());
+        // Arrived, the bullet's trigger and body are out of the physics world; its trail and sparks play out.
+        EXPECT_TRUE(w.bullet->activeSelf());
+        EXPECT_FALSE(w.bullet->GetComponent<engine::SphereCollider>()->isActiveAndEnabled());
+        EXPECT_EQ(engine::PhysicsWorld::Of(scene).bodyCount(), waitingBodies);
         EXPECT_FALSE(w.sphere->activeSelf());
         EXPECT_FALSE(w.bullet->GetComponent<engine::ParticleSystem>()->isPlaying());
         // The explosion is at the wall, not three units past it where the bullet stopped.
