@@ -1,6 +1,7 @@
 #include "content/StillMenuRate.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/core/DependencyContainer.h"
@@ -34,7 +35,8 @@ void StillMenuRate::LateUpdate() {
     const bool inRun = dependencyContainerSO && dependencyContainerSO->InGame;
     const bool still =
         shown_ == game::UIPanelType::Main && !inRun && cameraStill && engine::Input::touchCount() == 0;
-    engine::Application::SetRefreshesPerFrame(still ? 2 : 1);
+    stillSeconds_ = still ? stillSeconds_ + engine::Time::unscaledDeltaTime() : 0.0f;
+    engine::Application::SetRefreshesPerFrame(!still ? 1 : stillSeconds_ < kIdleAfterSeconds ? 2 : 3);
 }
 
 }  // namespace content

@@ -1,9 +1,10 @@
 #pragma once
-// Draws the main menu at half the display's refresh while it stands still. The menu's picture moves only
-// slowly there (the level's obstacles turning far ahead, the rider standing, the prize floating), and on a
-// software rasteriser every frame drawn costs most of a core. The rate is full again from the next frame on
-// when a finger touches, the camera moves (the flights to the store and back), another panel is shown or a
-// run starts; runs are always drawn at the refresh.
+// Draws the main menu at half the display's refresh while it stands still, and at a third once it has stood
+// still for kIdleAfterSeconds (a player who has put the phone down). The menu's picture moves only slowly
+// there (the level's obstacles turning far ahead, the rider standing, the prize floating, the title's
+// pulse), and on a software rasteriser every frame drawn costs most of a core. The rate is full again from
+// the next frame on when a finger touches, the camera moves (the flights to the store and back), another
+// panel is shown or a run starts; runs are always drawn at the refresh.
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
@@ -21,6 +22,8 @@ namespace content {
 
 class StillMenuRate : public engine::Component {
   public:
+    static constexpr float kIdleAfterSeconds = 3.0f;
+
     // Wired by the scene assembly before the component is enabled.
     const game::DependencyContainer* dependencyContainerSO = nullptr;
     const engine::Transform* cameraTransform = nullptr;
@@ -33,6 +36,7 @@ class StillMenuRate : public engine::Component {
     void PanelShown(game::UIPanelType panel);
 
     game::UIPanelType shown_ = game::UIPanelType::None;
+    float stillSeconds_ = 0.0f;
     engine::Vector3 cameraPosition_{0.0f};
     engine::Quaternion cameraRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -42,7 +42,7 @@ struct MenuScene : ::testing::Test {
     }
 };
 
-TEST_F(MenuScene, OnlyTheStillMainMenuIsDrawnAtHalfTheRefresh) {
+TEST_F(MenuScene, OnlyTheStillMainMenuIsDrawnAtHalfTheRefreshAndAThirdOnceLeftAlone) {
     EXPECT_EQ(After(2), 1);  // the splash
     game::UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Main);
     EXPECT_EQ(After(2), 2);
@@ -64,6 +64,14 @@ TEST_F(MenuScene, OnlyTheStillMainMenuIsDrawnAtHalfTheRefresh) {
 
     game::UIController::ShowUIPanelAloneAction.Raise(UIPanelType::Main);
     EXPECT_EQ(After(1), 2);
+    // Left alone: a third of the refresh once it has stood still that long, and a touch ends it.
+    const int idle = static_cast<int>(content::StillMenuRate::kIdleAfterSeconds * 60.0f);
+    EXPECT_EQ(After(idle - 10), 2);
+    EXPECT_EQ(After(20), 3);
+    engine::Input::QueueEvent({engine::TouchEvent::Kind::Down, 1, {10.0f, 10.0f}});
+    EXPECT_EQ(After(1), 1);
+    engine::Input::QueueEvent({engine::TouchEvent::Kind::Up, 1, {10.0f, 10.0f}});
+    EXPECT_EQ(After(2), 2);
     camera.SetActive(false);  // gone: the platform draws at the refresh again
     EXPECT_EQ(Application::refreshesPerFrame(), 1);
 }
