@@ -9,6 +9,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
+#include FT_OUTLINE_H
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupTimeline.h"
@@ -64,6 +65,15 @@ std::string Hex(char32_t codepoint) {
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codepoint));
     return text;
+}
+
+// Whether a glyph's field of `width` × `height` pixels fits the atlas with its one-pixel gutter, whatever
+// the font claims; says why not.
+bool FitsTheAtlas(const std::string& name, char32_t codepoint, long width, long height) {
+    if (width + 2 <= kAtlasWidth && height + 2 <= kMaxAtlasHeight) return true;
+    Log::Error("Font: '{0}' has a glyph for {1} of {2} × {3} pixels, larger than the {4} × {5} atlas", name,
+               Hex(codepoint), width, height, kAtlasWidth, kMaxAtlasHeight);
+    return false;
 }
 
 }  // namespace
@@ -133,6 +143,14 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> regular, std::
             Bitmap b{cp, f == 1, 0, 0, 0, 0, static_cast<float>(slot->advance.x) / 64.0f, {}};
             // An empty outline (the space) has nothing to render; FreeType refuses to make a field of it.
             if (slot->outline.n_points > 0) {
+                // The field FreeType would render, from the outline's box (26.6 pixels) and the spread on
+                // each side: a damaged font may claim a glyph of gigapixels, refused before it is made.
+                FT_BBox box{};
+                FT_Outline_Get_CBox(&slot->outline, &box);
+                const long margin = 2 * static_cast<long>(kSpread);
+                if (!FitsTheAtlas(names[f], cp, (box.xMax - box.xMin) / 64 + margin,
+                                  (box.yMax - box.yMin) / 64 + margin))
+                    return nullptr;
                 if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
                     Log::Error("Font: '{0}' has a glyph for {1} that cannot be rendered", names[f], Hex(cp));
                     return nullptr;
@@ -142,14 +160,7 @@ std::unique_ptr<Font> Font::FromMemory(std::vector<unsigned char> regular, std::
                 b.height = static_cast<int>(bitmap.rows);
                 // Rows without columns (or the reverse), as a damaged font may claim, are an empty glyph.
                 if (b.width == 0 || b.height == 0) b.width = b.height = 0;
-                // Each glyph must fit the atlas with its one-pixel gutter, whatever the font claims.
-                if (b.width + 2 > kAtlasWidth || b.height + 2 > kMaxAtlasHeight) {
-                    Log::Error(
-                        "Font: '{0}' has a glyph for {1} of {2} × {3} pixels, larger than the {4} × {5} "
-                        "atlas",
-                        names[f], Hex(cp), b.width, b.height, kAtlasWidth, kMaxAtlasHeight);
-                    return nullptr;
-                }
+                if (!FitsTheAtlas(names[f], cp, b.width, b.height)) return nullptr;
                 b.xoff = slot->bitmap_left;
                 b.yoff = -slot->bitmap_top;
                 const int pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;

@@ -1,6 +1,6 @@
 #pragma once
 // The smallest TrueType font the font reader takes: one glyph, '?', a rectangle `width` × `height` font
-// units at 1,000 units per em (48 pixels per em in the atlas: 1,000 units are 48 pixels).
+// units at `unitsPerEm` units per em (48 pixels per em in the atlas: at 1,000, 1,000 units are 48 pixels).
 
 #include <cstdint>
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace testing_support {
 
-inline std::vector<unsigned char> TinyFont(int width, int height) {
+inline std::vector<unsigned char> TinyFont(int width, int height, int unitsPerEm = 1000) {
     using Bytes = std::vector<unsigned char>;
     const auto u16 = [](Bytes& b, int v) {
         b.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
@@ -21,7 +21,7 @@ inline std::vector<unsigned char> TinyFont(int width, int height) {
     };
     Bytes head;
     u32(head, 0x00010000), u32(head, 0x00010000), u32(head, 0), u32(head, 0x5F0F3CF5);
-    u16(head, 0), u16(head, 1000);             // flags, units per em
+    u16(head, 0), u16(head, unitsPerEm);       // flags, units per em
     for (int i = 0; i < 4; ++i) u32(head, 0);  // created, modified
     u16(head, 0), u16(head, 0), u16(head, width), u16(head, height);
     u16(head, 0), u16(head, 8), u16(head, 2), u16(head, 0), u16(head, 0);  // short offsets in loca

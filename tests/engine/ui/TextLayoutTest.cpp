@@ -117,6 +117,13 @@ TEST(FontLoading, AGlyphLargerThanTheAtlasIsRefusedAndAnOrdinaryOneIsTaken) {
         << log.lines().size();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "larger than the 1024 × 4096 atlas"));
 
+    // 30,000 units at 16 units per em are 90,000 pixels a side: refused before FreeType would make a field
+    // of gigapixels.
+    const std::vector<unsigned char> huge = testing_support::TinyFont(30000, 30000, 16);
+    EXPECT_EQ(Font::FromMemory(huge, ordinary, "huge", "ordinary-bold"), nullptr);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "'huge' has a glyph for U+003F of 90012 × 90012 pixels"));
+
     std::vector<unsigned char> cut(ordinary.begin(), ordinary.begin() + 100);
     EXPECT_EQ(Font::FromMemory(cut, ordinary, "cut", "ordinary-bold"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'cut' is not a font this game can draw"));
