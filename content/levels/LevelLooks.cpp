@@ -37,7 +37,7 @@ struct SegmentDetail {
     float wallRow;
 };
 constexpr SegmentDetail kSegmentDetails[] = {
-    {0.0f, 48, 6, 3.0f}, {30.0f, 32, 3, 8.0f}, {120.0f, 16, 3, 1e6f}};
+    {0.0f, 48, 6, 3.0f}, {30.0f, 32, 3, 8.0f}, {120.0f, 16, 3, 1e6f}};  // the farthest: one row, all fog
 
 // The narrowest width of a regular polygon of `sides` about a circle of radius 1.
 float NarrowestWidth(int sides) {

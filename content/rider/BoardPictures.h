@@ -1,13 +1,11 @@
 #pragma once
-// The store's five board pictures, rendered from the board models at start-up: each model alone in a studio
-// scene (a key light, a camera above and ahead of it, three-quarters on), drawn by the game's render device
-// into a texture of its own with a transparent background. The screens show them in the store's cells, the
-// result's board reward and its unlock popup, and the menu's store button. A device without a GPU (the null
-// device) leaves the textures empty at their size, so everything that reads them behaves the same.
-
-//
-// The game draws them after its first picture (nothing on the splash shows them): their textures exist from
-// the start, transparent until Draw.
+// The store's five board pictures, rendered from the board models: each model alone in a studio scene (a key
+// light, a camera above and ahead of it, three-quarters on), drawn by the game's render device into a texture
+// of its own with a transparent background. The screens show them in the store's cells, the result's board
+// reward and its unlock popup, and the menu's store button. The game draws them just after its first picture
+// (nothing on the splash shows them): their textures exist from the start, transparent until Draw. A device
+// without a GPU (the null device) leaves them empty at their size, so everything that reads them behaves the
+// same.
 
 #include <memory>
 #include <vector>

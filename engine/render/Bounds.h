@@ -14,6 +14,11 @@ struct Bounds {
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }
     float radius() const { return glm::length(extents); }
+
+    // The box from its lowest to its highest corner.
+    static Bounds FromMinMax(const Vector3& lo, const Vector3& hi) {
+        return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    }
 };
 
 }  // namespace engine

@@ -25,7 +25,7 @@ void Mesh::RecalculateBounds() {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    bounds_ = Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    bounds_ = Bounds::FromMinMax(lo, hi);
 }
 
 void Mesh::Append(const Mesh& other, const Matrix4& transform) {

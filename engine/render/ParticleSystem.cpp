@@ -179,7 +179,7 @@ void ParticleSystem::RebuildMesh() {
     m.colors.resize(4 * n);
     m.indices.resize(6 * n);
     // The bounds of the corners' positions: each particle's head and tail.
-    Vector3 lo{0.0f}, hi{0.0f};
+    Vector3 lo = n == 0 ? Vector3{0.0f} : particles_.front().position, hi = lo;
     for (std::size_t i = 0; i < n; ++i) {
         const Particle& p = particles_[i];
         const float life = p.age / p.lifetime;
@@ -188,8 +188,8 @@ void ParticleSystem::RebuildMesh() {
         const Color c{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
         const Vector3 trail = stretch ? p.velocity * renderer.velocityScale : Vector3{0.0f};
         const Vector3 tail = p.position - trail;
-        lo = i == 0 ? glm::min(tail, p.position) : glm::min(lo, glm::min(tail, p.position));
-        hi = i == 0 ? glm::max(tail, p.position) : glm::max(hi, glm::max(tail, p.position));
+        lo = glm::min(lo, glm::min(tail, p.position));
+        hi = glm::max(hi, glm::max(tail, p.position));
         const auto base = static_cast<std::uint32_t>(4 * i);
         for (std::uint32_t k = 0; k < 4; ++k) {
             const Vector2& corner = corners[k];
@@ -201,7 +201,7 @@ void ParticleSystem::RebuildMesh() {
         const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
         std::copy(std::begin(quad), std::end(quad), m.indices.begin() + static_cast<std::ptrdiff_t>(6 * i));
     }
-    m.SetBounds(n == 0 ? Bounds{} : Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f});
+    m.SetBounds(Bounds::FromMinMax(lo, hi));
 }
 
 void ParticleSystem::CollectDraws(std::vector<DrawItem>& out) const {

@@ -75,7 +75,7 @@ void TrailRenderer::RebuildMesh() {
             m.indices.insert(m.indices.end(), {b - 2, b - 1, b + 1, b - 2, b + 1, b});
         }
     }
-    m.SetBounds(Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f});
+    m.SetBounds(Bounds::FromMinMax(lo, hi));
 }
 
 void TrailRenderer::CollectDraws(std::vector<DrawItem>& out) const {
