@@ -50,6 +50,17 @@ std::shared_ptr<Texture> ImageLoader::LoadMemory(const unsigned char* data, std:
                    name, width, height, kMaxSide);
         return nullptr;
     }
+    // The image library makes room for a chunk's claimed length before it reads the chunk: every chunk must
+    // end within the file.
+    for (std::size_t at = sizeof kPngSignature; at + 8 <= size;) {
+        const std::uint32_t length = BigEndian(data + at);
+        if (size - at < 12 || length > size - at - 12) {  // its length, type and CRC, and its data
+            Log::Error("ImageLoader: cannot decode '{0}': a chunk claims more bytes than the file holds",
+                       name);
+            return nullptr;
+        }
+        at += 12 + static_cast<std::size_t>(length);
+    }
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
     if (!pixels) {

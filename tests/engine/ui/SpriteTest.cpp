@@ -114,6 +114,8 @@ TEST(ImageLoader, RefusesOtherFormatsEmptyImagesAndHugeHeadersBeforeDecoding) {
         {"too wide", pngHeader(61456, 4328), "is 61456 × 4328 pixels"},
         {"too tall", pngHeader(1, engine::ImageLoader::kMaxSide + 1), "must be 1 to 8192 pixels"},
         {"a header and nothing more", pngHeader(4, 4), "cannot decode"},
+        {"a chunk longer than the file", pngHeader(4, 4) + std::string("\x7f\xff\xff\xf0IDATx", 9),
+         "a chunk claims more bytes than the file holds"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
