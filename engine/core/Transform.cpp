@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -14,32 +15,79 @@ namespace engine {
 void Transform::Changed() {
     OnTransformChanged();
     worldDirty_ = true;
+    rotationDirty_ = true;
     for (Transform* child : children_) child->MarkDirty();
 }
 
 void Transform::MarkDirty() {
     OnTransformChanged();
-    // A dirty node's descendants are dirty already, so the walk stops there.
-    if (worldDirty_) return;
+    // A node dirty in both ways has descendants dirty in both already, so the walk stops there.
+    if (worldDirty_ && rotationDirty_) return;
     worldDirty_ = true;
+    rotationDirty_ = true;
     for (Transform* child : children_) child->MarkDirty();
 }
 
+namespace {
+
+// Translation × rotation × scale as one matrix, built column by column: the same numbers as multiplying the
+// three out, without the products by zero and one.
+Matrix4 ComposeLocal(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    const glm::mat3 r = glm::mat3_cast(rotation);
+    return {Vector4(r[0] * scale.x, 0.0f), Vector4(r[1] * scale.y, 0.0f), Vector4(r[2] * scale.z, 0.0f),
+            Vector4(position, 1.0f)};
+}
+
+// Four floats in one SIMD register (a compiler vector type, on every target): each lane does exactly the
+// scalar arithmetic, so the numbers are the scalar product's.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes LanesOf(const Vector4& v) {
+    Lanes lanes;
+    std::memcpy(&lanes, &v, sizeof lanes);
+    return lanes;
+}
+
+// parent × local for two poses whose bottom rows are (0, 0, 0, 1), as every transform's is: the general
+// product's terms in its order, less those the bottom row zeroes, a column at a time.
+Matrix4 ComposeAffine(const Matrix4& parent, const Matrix4& local) {
+    const Lanes p0 = LanesOf(parent[0]);
+    const Lanes p1 = LanesOf(parent[1]);
+    const Lanes p2 = LanesOf(parent[2]);
+    Matrix4 world;
+    for (int c = 0; c < 4; ++c) {
+        Lanes column = p0 * local[c][0] + p1 * local[c][1] + p2 * local[c][2];
+        if (c == 3) column += LanesOf(parent[3]);
+        std::memcpy(&world[c], &column, sizeof column);
+    }
+    return world;
+}
+
+}  // namespace
+
 void Transform::UpdateWorld() const {
     if (!worldDirty_) return;
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-    local = glm::scale(local, localScale_);
+    const Matrix4 local = ComposeLocal(localPosition_, localRotation_, localScale_);
     if (parent_) {
         parent_->UpdateWorld();
-        localToWorld_ = parent_->localToWorld_ * local;
+        localToWorld_ = ComposeAffine(parent_->localToWorld_, local);
+    } else {
+        localToWorld_ = local;
+    }
+    worldDirty_ = false;
+}
+
+void Transform::UpdateRotation() const {
+    if (!rotationDirty_) return;
+    if (parent_) {
+        parent_->UpdateRotation();
         worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
         worldScale_ = parent_->worldScale_ * localScale_;
     } else {
-        localToWorld_ = local;
         worldRotation_ = glm::normalize(localRotation_);
         worldScale_ = localScale_;
     }
-    worldDirty_ = false;
+    rotationDirty_ = false;
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
@@ -76,7 +124,7 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    UpdateWorld();
+    UpdateRotation();
     return worldRotation_;
 }
 
@@ -85,7 +133,7 @@ Vector3 Transform::eulerAngles() const {
 }
 
 Vector3 Transform::lossyScale() const {
-    UpdateWorld();
+    UpdateRotation();
     return worldScale_;
 }
 

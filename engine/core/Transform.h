@@ -75,7 +75,10 @@ class Transform : public Component {
     void Changed();
     // An ancestor changed.
     void MarkDirty();
+    // The world matrix, and apart from it the world rotation and scale: most moved nodes are only drawn,
+    // which reads the matrix alone.
     void UpdateWorld() const;
+    void UpdateRotation() const;
 
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -84,6 +87,7 @@ class Transform : public Component {
     std::vector<Transform*> children_;
 
     mutable bool worldDirty_ = true;
+    mutable bool rotationDirty_ = true;
     mutable Matrix4 localToWorld_{1.0f};
     mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vector3 worldScale_{1.0f};
