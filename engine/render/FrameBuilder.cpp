@@ -130,17 +130,17 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
             }
         }
         const Mesh* mesh = item.cull ? &item.mesh->DrawnAt(distance - radius) : item.mesh;
-        const Entry entry{item.material->batchKey(),
-                          mesh->id(),
-                          mesh,
-                          i,
-                          item.subMesh,
-                          item.sortingOrder,
-                          glm::dot(center - view.position, view.forward),
-                          StateOf(*item.material),
-                          distance < radius,
-                          0};
-        (item.material->transparent() ? transparent_ : opaque_).push_back(entry);
+        // Filled in place: a temporary entry copied in stalls on reading back its own narrow writes.
+        Entry& entry = (item.material->transparent() ? transparent_ : opaque_).emplace_back();
+        entry.look = item.material->batchKey();
+        entry.meshId = mesh->id();
+        entry.mesh = mesh;
+        entry.item = i;
+        entry.subMesh = item.subMesh;
+        entry.sortingOrder = item.sortingOrder;
+        entry.depth = glm::dot(center - view.position, view.forward);
+        entry.state = StateOf(*item.material);
+        entry.encloses = distance < radius;
     }
 
     OrderOpaque();
@@ -171,13 +171,15 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     // once for them.
     const Material* colored = nullptr;
     Color color;
-    const auto instanceOf = [&](const Entry& entry) {
+    const auto addInstance = [&](const Entry& entry) {
         const DrawItem& item = items[entry.item];
         if (item.material != colored) {
             colored = item.material;
             color = item.material->color();
         }
-        return DrawInstance{item.model, color};
+        DrawInstance& instance = plan.instances.emplace_back();
+        instance.model = item.model;
+        instance.color = color;
     };
     const auto emit = [&](const Entry* entries, std::size_t count) {
         const Entry& entry = entries[0];
@@ -189,7 +191,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
                         static_cast<std::uint32_t>(count),
                         first.bones,
                         first.boneCount};
-        for (std::size_t k = 0; k < count; ++k) plan.instances.push_back(instanceOf(entries[k]));
+        for (std::size_t k = 0; k < count; ++k) addInstance(entries[k]);
         plan.batches.push_back(batch);
     };
     for (const Group& g : groups_) {

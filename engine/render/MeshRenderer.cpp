@@ -16,8 +16,14 @@ void MeshRenderer::CollectDraws(std::vector<DrawItem>& out) const {
     const auto& list = sharedMaterials();
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i]) continue;
-        out.push_back(
-            DrawItem{mesh.get(), static_cast<int>(i), list[i].get(), model, sortingOrder, true, layer});
+        // Filled in place: a temporary item copied in stalls on reading back its own narrow writes.
+        DrawItem& item = out.emplace_back();
+        item.mesh = mesh.get();
+        item.subMesh = static_cast<int>(i);
+        item.material = list[i].get();
+        item.model = model;
+        item.sortingOrder = sortingOrder;
+        item.layer = layer;
     }
 }
 

@@ -32,11 +32,16 @@ void SkinnedMeshRenderer::CollectDraws(std::vector<DrawItem>& out) const {
     const auto& list = sharedMaterials();
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (!list[i]) continue;
-        DrawItem item{
-            sharedMesh.get(), static_cast<int>(i), list[i].get(), model, sortingOrder, false, layer};
+        DrawItem& item = out.emplace_back();
+        item.mesh = sharedMesh.get();
+        item.subMesh = static_cast<int>(i);
+        item.material = list[i].get();
+        item.model = model;
+        item.sortingOrder = sortingOrder;
+        item.cull = false;
+        item.layer = layer;
         item.bones = skin_.data();
         item.boneCount = static_cast<int>(count);
-        out.push_back(item);
     }
 }
 
