@@ -13,6 +13,24 @@ const std::vector<Renderer*>& Renderer::all(const Scene& scene) {
     return SceneRegistry<Renderer>::In(scene);
 }
 
+void Renderer::AddDraws(std::vector<DrawItem>& out, const Mesh& mesh, const Matrix4& model, bool cull,
+                        const Matrix4* bones, int boneCount) const {
+    for (std::size_t i = 0; i < materials_.size(); ++i) {
+        if (!materials_[i]) continue;
+        // Filled in place: a temporary item copied in stalls on reading back its own narrow writes.
+        DrawItem& item = out.emplace_back();
+        item.mesh = &mesh;
+        item.subMesh = static_cast<int>(i);
+        item.material = materials_[i].get();
+        item.model = model;
+        item.sortingOrder = sortingOrder;
+        item.cull = cull;
+        item.layer = layer;
+        item.bones = bones;
+        item.boneCount = boneCount;
+    }
+}
+
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     SetSharedMaterials({std::move(material)});
 }

@@ -48,6 +48,12 @@ class Renderer : public Component {
     // The enabled renderers on active objects of `scene`, in the order they were enabled.
     static const std::vector<Renderer*>& all(const Scene& scene);
 
+  protected:
+    // One draw of `mesh` per set material (sub-mesh i with material i) at `model`, with this renderer's
+    // sorting order and layer; `bones` as DrawItem::bones.
+    void AddDraws(std::vector<DrawItem>& out, const Mesh& mesh, const Matrix4& model, bool cull,
+                  const Matrix4* bones = nullptr, int boneCount = 0) const;
+
   private:
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;

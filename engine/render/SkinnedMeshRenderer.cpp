@@ -29,20 +29,7 @@ void SkinnedMeshRenderer::CollectDraws(std::vector<DrawItem>& out) const {
     skin_.resize(count);
     for (std::size_t i = 0; i < count; ++i)
         skin_[i] = toRenderer * bones[i]->localToWorldMatrix() * bindposes[i];
-    const auto& list = sharedMaterials();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) continue;
-        DrawItem& item = out.emplace_back();
-        item.mesh = sharedMesh.get();
-        item.subMesh = static_cast<int>(i);
-        item.material = list[i].get();
-        item.model = model;
-        item.sortingOrder = sortingOrder;
-        item.cull = false;
-        item.layer = layer;
-        item.bones = skin_.data();
-        item.boneCount = static_cast<int>(count);
-    }
+    AddDraws(out, *sharedMesh, model, false, skin_.data(), static_cast<int>(count));
 }
 
 }  // namespace engine
