@@ -20,6 +20,9 @@ struct DrawItem {
     // owned by the renderer and valid for this frame; null for a rigid mesh.
     const Matrix4* bones = nullptr;
     int boneCount = 0;
+    // The previous item's mesh at the previous item's pose, with the same culling and layer (a renderer's
+    // next part): where it lies is that item's, worked out once.
+    bool samePlace = false;
 };
 
 }  // namespace engine

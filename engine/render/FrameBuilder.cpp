@@ -112,18 +112,30 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         }
         return fogFlattens;
     };
+    // Where the last item looked at lies, and whether it is outside the frustum.
+    Vector3 center{0.0f};
+    float radius = 0.0f;
+    float distance = 0.0f;
+    bool outsideFrustum = false;
+    bool placed = false;  // those hold the previous item's
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const DrawItem& item = items[i];
-        if (item.layer < 0 || item.layer > 31 || !(view.cullingMask & (1u << item.layer))) continue;
-        const Bounds& b = item.mesh->bounds();
-        const Vector3 center = Vector3(item.model * Vector4(b.center, 1.0f));
-        const float radius = item.cull ? b.radius() * MaxScale(item.model) : 0.0f;
-        const float distance = glm::distance(center, view.position);
+        if (item.layer < 0 || item.layer > 31 || !(view.cullingMask & (1u << item.layer))) {
+            placed = false;
+            continue;
+        }
+        if (!item.samePlace || !placed) {
+            const Bounds& b = item.mesh->bounds();
+            center = Vector3(item.model * Vector4(b.center, 1.0f));
+            radius = item.cull ? b.radius() * MaxScale(item.model) : 0.0f;
+            distance = glm::distance(center, view.position);
+            outsideFrustum = item.cull && std::any_of(planes.begin(), planes.end(), [&](const Vector4& p) {
+                                 return glm::dot(Vector3(p), center) + p.w < -radius;
+                             });
+            placed = true;
+        }
         if (item.cull) {
-            const bool outside =
-                std::any_of(planes.begin(), planes.end(),
-                            [&](const Vector4& p) { return glm::dot(Vector3(p), center) + p.w < -radius; }) ||
-                fogHides(*item.material, distance - radius);
+            const bool outside = outsideFrustum || fogHides(*item.material, distance - radius);
             if (outside) {
                 ++plan.culledItems;
                 continue;

@@ -15,10 +15,13 @@ const std::vector<Renderer*>& Renderer::all(const Scene& scene) {
 
 void Renderer::AddDraws(std::vector<DrawItem>& out, const Mesh& mesh, const Matrix4& model, bool cull,
                         const Matrix4* bones, int boneCount) const {
+    bool first = true;
     for (std::size_t i = 0; i < materials_.size(); ++i) {
         if (!materials_[i]) continue;
         // Filled in place: a temporary item copied in stalls on reading back its own narrow writes.
         DrawItem& item = out.emplace_back();
+        item.samePlace = !first;
+        first = false;
         item.mesh = &mesh;
         item.subMesh = static_cast<int>(i);
         item.material = materials_[i].get();

@@ -118,6 +118,26 @@ TEST_F(Fixture, OpaqueLitItemsWhollyInTheCompleteFogAreCulled) {
     EXPECT_EQ(plan.instances[plan.batches[0].firstInstance].model[3].z, 49.5f + reach);
 }
 
+// A renderer's parts share one place, worked out for the first: the frustum culls them together, the fog
+// each by its own material.
+TEST_F(Fixture, PartsOfOneRendererAreCulledByTheirPlaceOnceAndByTheFogEach) {
+    Material neon{engine::ShaderKind::Neon};
+    builder.fullFogDistance = 50.0f;
+    const auto part = [&](const Material& m, Vector3 p, bool samePlace) {
+        DrawItem item = At(*cube, m, p);
+        item.subMesh = samePlace ? 1 : 0;
+        item.samePlace = samePlace;
+        return item;
+    };
+    std::vector<DrawItem> items{part(solid, {0, 0, 80}, false),  part(neon, {0, 0, 80}, true),
+                                part(solid, {0, 0, -20}, false), part(neon, {0, 0, -20}, true),
+                                part(neon, {0, 0, 10}, false),   part(solid, {0, 0, 10}, true)};
+    builder.Build(View(), items, plan);
+    EXPECT_EQ(plan.culledItems, 3u);  // the lit part in the fog, both parts behind the camera
+    ASSERT_EQ(plan.instances.size(), 3u);
+    for (const auto& instance : plan.instances) EXPECT_NE(instance.model[3].z, -20.0f);
+}
+
 TEST_F(Fixture, MeshesWhollyBeyondTheirStandInsDistanceDrawAsTheStandInBatchedTogether) {
     const auto detailed = engine::MeshBuilder::Sphere(0.5f);
     detailed->SetFarStandIn(cube, 30.0f);
