@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -9,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Euler.h"
+#include "engine/math/Lanes.h"
 
 namespace engine {
 
@@ -38,16 +38,6 @@ Matrix4 ComposeLocal(const Vector3& position, const Quaternion& rotation, const 
             Vector4(position, 1.0f)};
 }
 
-// Four floats in one SIMD register (a compiler vector type, on every target): each lane does exactly the
-// scalar arithmetic, so the numbers are the scalar product's.
-using Lanes = float __attribute__((vector_size(16)));
-
-Lanes LanesOf(const Vector4& v) {
-    Lanes lanes;
-    std::memcpy(&lanes, &v, sizeof lanes);
-    return lanes;
-}
-
 // parent × local for two poses whose bottom rows are (0, 0, 0, 1), as every transform's is: the general
 // product's terms in its order, less those the bottom row zeroes, a column at a time.
 Matrix4 ComposeAffine(const Matrix4& parent, const Matrix4& local) {
@@ -58,7 +48,7 @@ Matrix4 ComposeAffine(const Matrix4& parent, const Matrix4& local) {
     for (int c = 0; c < 4; ++c) {
         Lanes column = p0 * local[c][0] + p1 * local[c][1] + p2 * local[c][2];
         if (c == 3) column += LanesOf(parent[3]);
-        std::memcpy(&world[c], &column, sizeof column);
+        world[c] = Vector4Of(column);
     }
     return world;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
+#include "engine/math/Lanes.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -20,6 +22,41 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
     std::array<Vector4, 6> planes{r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
     for (Vector4& p : planes) p /= glm::length(Vector3(p));
     return planes;
+}
+
+// The frustum's planes four at a time, one lane each (the last two lanes hold planes nothing is behind), so
+// that a sphere is tested against four in one go, with the same numbers as one plane at a time.
+struct FrustumLanes {
+    std::array<Lanes, 2> x, y, z, w;
+
+    explicit FrustumLanes(const std::array<Vector4, 6>& planes) {
+        const float never = std::numeric_limits<float>::infinity();
+        for (std::size_t group = 0; group < 2; ++group) {
+            for (std::size_t lane = 0; lane < 4; ++lane) {
+                const std::size_t i = group * 4 + lane;
+                const Vector4 p = i < planes.size() ? planes[i] : Vector4(0.0f, 0.0f, 0.0f, never);
+                x[group][lane] = p.x;
+                y[group][lane] = p.y;
+                z[group][lane] = p.z;
+                w[group][lane] = p.w;
+            }
+        }
+    }
+
+    // Whether the sphere lies wholly behind one of the planes.
+    bool Outside(const Vector3& c, float radius) const {
+        const Lanes below = Lanes{0.0f, 0.0f, 0.0f, 0.0f} - radius;
+        for (std::size_t g = 0; g < 2; ++g) {
+            if (AnyBelow(x[g] * c.x + y[g] * c.y + z[g] * c.z + w[g], below)) return true;
+        }
+        return false;
+    }
+};
+
+// The model matrix applied to a point, in the order glm's product takes its terms.
+Vector3 TransformPoint(const Matrix4& m, const Vector3& p) {
+    const Lanes sum = (LanesOf(m[0]) * p.x + LanesOf(m[1]) * p.y) + (LanesOf(m[2]) * p.z + LanesOf(m[3]));
+    return Vector3(Vector4Of(sum));
 }
 
 // The lit shader mixes the fog in fully past the fog's end; the dissolve's glowing edge comes after the fog.
@@ -100,7 +137,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     opaque_.clear();
     transparent_.clear();
     groups_.clear();
-    const std::array<Vector4, 6> planes = FrustumPlanes(view.viewProjection);
+    const FrustumLanes frustum(FrustumPlanes(view.viewProjection));
     // Whether the fog paints a material flat past its end, asked once for a run of items sharing it.
     const Material* fogAsked = nullptr;
     bool fogFlattens = false;
@@ -126,12 +163,10 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         }
         if (!item.samePlace || !placed) {
             const Bounds& b = item.mesh->bounds();
-            center = Vector3(item.model * Vector4(b.center, 1.0f));
+            center = TransformPoint(item.model, b.center);
             radius = item.cull ? b.radius() * MaxScale(item.model) : 0.0f;
             distance = glm::distance(center, view.position);
-            outsideFrustum = item.cull && std::any_of(planes.begin(), planes.end(), [&](const Vector4& p) {
-                                 return glm::dot(Vector3(p), center) + p.w < -radius;
-                             });
+            outsideFrustum = item.cull && frustum.Outside(center, radius);
             placed = true;
         }
         if (item.cull) {
@@ -147,6 +182,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
         entry.look = item.material->batchKey();
         entry.meshId = mesh->id();
         entry.mesh = mesh;
+        entry.bones = item.bones;
         entry.item = i;
         entry.subMesh = item.subMesh;
         entry.sortingOrder = item.sortingOrder;
@@ -158,9 +194,9 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     OrderOpaque();
     // Drawn as one batch: the same mesh part and look (the same batch key, every property but the main
     // colour, and the same state) and the same bones.
-    const auto sameBatch = [&items](const Entry& x, const Entry& y) {
+    const auto sameBatch = [](const Entry& x, const Entry& y) {
         return x.mesh == y.mesh && x.subMesh == y.subMesh && x.look == y.look && x.state == y.state &&
-               items[x.item].bones == items[y.item].bones;
+               x.bones == y.bones;
     };
     for (std::size_t i = 0; i < opaque_.size(); ++i) {
         const Entry& first = opaque_[groups_.empty() ? 0 : groups_.back().begin];
@@ -189,9 +225,7 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
             colored = item.material;
             color = item.material->color();
         }
-        DrawInstance& instance = plan.instances.emplace_back();
-        instance.model = item.model;
-        instance.color = color;
+        plan.instances.emplace_back(item.model, color);
     };
     const auto emit = [&](const Entry* entries, std::size_t count) {
         const Entry& entry = entries[0];

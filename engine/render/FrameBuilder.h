@@ -34,6 +34,7 @@ class FrameBuilder {
         std::uint64_t look;    // the material's batch key
         std::uint64_t meshId;  // of the mesh drawn
         const Mesh* mesh;      // the item's mesh or its far stand-in
+        const Matrix4* bones;  // the item's
         std::uint32_t item;
         int subMesh;
         int sortingOrder;

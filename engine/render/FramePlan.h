@@ -18,6 +18,10 @@ class Material;
 class Mesh;
 
 struct DrawInstance {
+    DrawInstance() = default;
+    // Made in place in the plan (a copy of a temporary one costs the frame builder a stall per instance).
+    DrawInstance(const Matrix4& model_, const Color& color_) : model(model_), color(color_) {}
+
     Matrix4 model{1.0f};
     Color color = Color::White();
 };
