@@ -27,7 +27,7 @@ std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
 // The frustum's planes four at a time, one lane each (the last two lanes hold planes nothing is behind), so
 // that a sphere is tested against four in one go, with the same numbers as one plane at a time.
 struct FrustumLanes {
-    std::array<Lanes, 2> x, y, z, w;
+    std::array<Lanes, 2> x{}, y{}, z{}, w{};
 
     explicit FrustumLanes(const std::array<Vector4, 6>& planes) {
         const float never = std::numeric_limits<float>::infinity();
