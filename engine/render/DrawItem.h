@@ -9,6 +9,22 @@ class Material;
 class Mesh;
 
 struct DrawItem {
+    DrawItem() = default;
+    // Made in place in the draw list (a copy of a temporary item stalls on reading back its narrow writes).
+    DrawItem(const Mesh* mesh_, int subMesh_, const Material* material_, const Matrix4& model_,
+             int sortingOrder_ = 0, bool cull_ = true, int layer_ = 0, const Matrix4* bones_ = nullptr,
+             int boneCount_ = 0, bool samePlace_ = false)
+        : mesh(mesh_),
+          subMesh(subMesh_),
+          material(material_),
+          model(model_),
+          sortingOrder(sortingOrder_),
+          cull(cull_),
+          layer(layer_),
+          bones(bones_),
+          boneCount(boneCount_),
+          samePlace(samePlace_) {}
+
     const Mesh* mesh = nullptr;
     int subMesh = 0;
     const Material* material = nullptr;

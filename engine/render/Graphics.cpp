@@ -15,7 +15,7 @@ namespace engine {
 
 void Graphics::DrawMesh(const Mesh& mesh, const Matrix4& model, const Material& material, int subMesh,
                         int sortingOrder, int layer) {
-    oneFrame_.push_back(DrawItem{&mesh, subMesh, &material, model, sortingOrder, true, layer});
+    oneFrame_.emplace_back(&mesh, subMesh, &material, model, sortingOrder, true, layer);
 }
 
 FrameLighting Graphics::LightingOf(const Scene& scene) const {

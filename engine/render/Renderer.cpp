@@ -18,19 +18,9 @@ void Renderer::AddDraws(std::vector<DrawItem>& out, const Mesh& mesh, const Matr
     bool first = true;
     for (std::size_t i = 0; i < materials_.size(); ++i) {
         if (!materials_[i]) continue;
-        // Filled in place: a temporary item copied in stalls on reading back its own narrow writes.
-        DrawItem& item = out.emplace_back();
-        item.samePlace = !first;
+        out.emplace_back(&mesh, static_cast<int>(i), materials_[i].get(), model, sortingOrder, cull, layer,
+                         bones, boneCount, !first);
         first = false;
-        item.mesh = &mesh;
-        item.subMesh = static_cast<int>(i);
-        item.material = materials_[i].get();
-        item.model = model;
-        item.sortingOrder = sortingOrder;
-        item.cull = cull;
-        item.layer = layer;
-        item.bones = bones;
-        item.boneCount = boneCount;
     }
 }
 
