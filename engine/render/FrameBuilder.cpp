@@ -82,6 +82,20 @@ float MaxScale(const Matrix4& model) {
 
 }  // namespace
 
+FrameBuilder::Entry::Entry(const DrawItem& drawn, const Mesh* mesh_, std::uint32_t index, float depth_,
+                           bool encloses_)
+    : look(drawn.material->batchKey()),
+      meshId(mesh_->id()),
+      mesh(mesh_),
+      bones(drawn.bones),
+      item(index),
+      subMesh(drawn.subMesh),
+      sortingOrder(drawn.sortingOrder),
+      depth(depth_),
+      state(StateOf(*drawn.material)),
+      encloses(encloses_),
+      kind(0) {}
+
 std::uint32_t FrameBuilder::KindOf(const Entry& entry) {
     const auto same = [&entry](const Kind& k) {
         return k.look == entry.look && k.meshId == entry.meshId && k.subMesh == entry.subMesh &&
@@ -177,18 +191,8 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
             }
         }
         const Mesh* mesh = item.cull ? &item.mesh->DrawnAt(distance - radius) : item.mesh;
-        // Filled in place: a temporary entry copied in stalls on reading back its own narrow writes.
-        Entry& entry = (item.material->transparent() ? transparent_ : opaque_).emplace_back();
-        entry.look = item.material->batchKey();
-        entry.meshId = mesh->id();
-        entry.mesh = mesh;
-        entry.bones = item.bones;
-        entry.item = i;
-        entry.subMesh = item.subMesh;
-        entry.sortingOrder = item.sortingOrder;
-        entry.depth = glm::dot(center - view.position, view.forward);
-        entry.state = StateOf(*item.material);
-        entry.encloses = distance < radius;
+        (item.material->transparent() ? transparent_ : opaque_)
+            .emplace_back(item, mesh, i, glm::dot(center - view.position, view.forward), distance < radius);
     }
 
     OrderOpaque();

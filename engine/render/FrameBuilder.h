@@ -31,6 +31,10 @@ class FrameBuilder {
     // An item as the sorts see it: what orders it is copied in, so that comparing two reads no item and no
     // material.
     struct Entry {
+        Entry() = default;
+        // Made in place in its list (a copy of a temporary entry stalls on reading back its narrow writes).
+        Entry(const DrawItem& drawn, const Mesh* mesh_, std::uint32_t index, float depth_, bool encloses_);
+
         std::uint64_t look;    // the material's batch key
         std::uint64_t meshId;  // of the mesh drawn
         const Mesh* mesh;      // the item's mesh or its far stand-in
