@@ -152,16 +152,17 @@ void FrameBuilder::Build(const CameraView& view, const std::vector<DrawItem>& it
     transparent_.clear();
     groups_.clear();
     const FrustumLanes frustum(FrustumPlanes(view.viewProjection));
-    // Whether the fog paints a material flat past its end, asked once for a run of items sharing it.
-    const Material* fogAsked = nullptr;
-    bool fogFlattens = false;
+    // Whether the fog paints a material flat past its end, asked once for a run of items sharing it or
+    // alternating with one other (a bar's body and glow).
+    std::array<const Material*, 2> fogAsked{};
+    std::array<bool, 2> fogFlattens{};
     const auto fogHides = [&](const Material& material, float distance) {
         if (distance <= fullFogDistance) return false;
-        if (&material != fogAsked) {
-            fogAsked = &material;
-            fogFlattens = FogFlattens(material);
-        }
-        return fogFlattens;
+        if (&material == fogAsked[0]) return fogFlattens[0];
+        if (&material == fogAsked[1]) return fogFlattens[1];
+        fogAsked = {&material, fogAsked[0]};
+        fogFlattens = {FogFlattens(material), fogFlattens[0]};
+        return fogFlattens[0];
     };
     // Where the last item looked at lies, and whether it is outside the frustum.
     Vector3 center{0.0f};
