@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/render/Keyframes.h"
+
 namespace engine {
 
 class Curve {
@@ -11,12 +13,17 @@ class Curve {
     struct Key {
         float time;
         float value;
+        bool operator==(const Key&) const = default;
     };
 
     Curve(float constant = 1.0f) : constant_(constant) {}
     Curve(std::vector<Key> keys);
 
-    float Evaluate(float t) const;
+    float Evaluate(float t) const {
+        if (keys_.empty()) return constant_;
+        return EvaluateKeys(keys_, t, [](float a, float b, float f) { return a + (b - a) * f; });
+    }
+    bool operator==(const Curve&) const = default;
 
   private:
     float constant_ = 1.0f;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/Keyframes.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ class Gradient {
     struct Key {
         float time;
         Color value;
+        bool operator==(const Key&) const = default;
     };
 
     Gradient() = default;
@@ -20,7 +22,11 @@ class Gradient {
     // Two keys: `from` at 0, `to` at 1.
     Gradient(const Color& from, const Color& to) : Gradient(std::vector<Key>{{0.0f, from}, {1.0f, to}}) {}
 
-    Color Evaluate(float t) const;
+    Color Evaluate(float t) const {
+        if (keys_.empty()) return Color::White();
+        return EvaluateKeys(keys_, t, [](const Color& a, const Color& b, float f) { return Lerp(a, b, f); });
+    }
+    bool operator==(const Gradient&) const = default;
 
   private:
     std::vector<Key> keys_;  // sorted by time

@@ -1,10 +1,6 @@
 #pragma once
 // Linear interpolation between time-sorted keys; the end values hold outside them. Curve and Gradient share
-// it.
-
-#ifndef ZEDAVAVO_INSIDE_ENGINE_RENDER
-#error "engine/render/Keyframes.h is private to engine/render"
-#endif
+// it, inline in their headers: particles and trails evaluate them for every particle and point.
 
 #include <algorithm>
 #include <vector>

@@ -34,7 +34,7 @@ bool SetProperty(std::vector<Material::Property<T>>& list, std::string_view name
 
 Material::Material(ShaderKind shader, std::string name)
     : name_(std::move(name)), shader_(shader), id_(nextMaterialId++), batchKey_(id_) {
-    SetColor("_Color", Color::White());
+    SetColor("_Color", Color::White());  // first of the colours: color() reads it there
     switch (shader) {
         case ShaderKind::Standard:
             SetColor("_EmissionColor", Color::Black());

@@ -52,8 +52,9 @@ class Material final : public TweenableMaterial {
     const std::shared_ptr<Texture>& GetTexture(std::string_view name) const;
     bool HasProperty(std::string_view name) const;
 
-    // The main colour, "_Color".
-    Color color() const { return GetColor("_Color"); }
+    // The main colour, "_Color": every material has it, first among its colours (the constructor sets it
+    // before any other and no property is ever removed), so it is read without a look-up by name.
+    Color color() const { return colors_.front().value; }
     void SetColor(const Color& value) { SetColor("_Color", value); }
 
     template <typename T>

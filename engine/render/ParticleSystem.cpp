@@ -101,12 +101,14 @@ void ParticleSystem::Simulate(float dt) {
     if (main.simulationSpace == SimulationSpace::Local)
         gravity = transform().InverseTransformDirection(gravity);
     std::size_t kept = 0;
-    for (Particle& p : particles_) {
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
         p.age += dt;
         if (p.age >= p.lifetime) continue;
         p.velocity += gravity;
         p.position += p.velocity * dt;
-        particles_[kept++] = p;
+        if (kept != i) particles_[kept] = p;  // closing the gap a dead one left
+        ++kept;
     }
     particles_.resize(kept);
 
@@ -165,41 +167,54 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::RebuildMesh() {
-    // The mesh is the system's own and holds only these streams: every element is written below, so they are
-    // resized rather than cleared and filled twice.
+    // The mesh is the system's own and holds only these streams: every element is written below or kept from
+    // the last rebuild, so they are resized rather than cleared and filled twice.
     Mesh& m = *mesh_;
     m.MarkChanged();
     // Corners across (x) and along (y) the particle; for a streak, y = -1 is its tail.
     static constexpr Vector2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
     const bool stretch = renderer.renderMode == ParticleRenderMode::Stretch;
+    const bool writeAxes = stretch || axesWritten_;  // a billboard's zero axes are the resized streams' own
     const std::size_t n = particles_.size();
     m.positions.resize(4 * n);
     m.normals.resize(4 * n);
     m.uvs.resize(4 * n);
     m.colors.resize(4 * n);
     m.indices.resize(6 * n);
+    for (std::size_t i = indexedQuads_; i < n; ++i) {
+        const auto base = static_cast<std::uint32_t>(4 * i);
+        const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+        std::copy(std::begin(quad), std::end(quad), m.indices.begin() + static_cast<std::ptrdiff_t>(6 * i));
+    }
+    indexedQuads_ = n;
+    axesWritten_ = stretch;
+    // The streams' own pointers and the scale held locally: the stores below cannot then be taken to change
+    // them, so nothing is read again for each corner.
+    Vector3* positions = m.positions.data();
+    Vector3* axes = m.normals.data();
+    Vector2* offsets = m.uvs.data();
+    Color* colors = m.colors.data();
+    const float velocityScale = renderer.velocityScale;
     // The bounds of the corners' positions: each particle's head and tail.
     Vector3 lo = n == 0 ? Vector3{0.0f} : particles_.front().position, hi = lo;
     for (std::size_t i = 0; i < n; ++i) {
-        const Particle& p = particles_[i];
+        const Particle p = particles_[i];
         const float life = p.age / p.lifetime;
         const float half = 0.5f * p.size * sizeOverLifetime.Evaluate(life);
         const Color tint = colorOverLifetime.Evaluate(life);
         const Color c{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
-        const Vector3 trail = stretch ? p.velocity * renderer.velocityScale : Vector3{0.0f};
+        const Vector3 trail = stretch ? p.velocity * velocityScale : Vector3{0.0f};
         const Vector3 tail = p.position - trail;
         lo = glm::min(lo, glm::min(tail, p.position));
         hi = glm::max(hi, glm::max(tail, p.position));
-        const auto base = static_cast<std::uint32_t>(4 * i);
-        for (std::uint32_t k = 0; k < 4; ++k) {
+        const std::size_t base = 4 * i;
+        for (std::size_t k = 0; k < 4; ++k) {
             const Vector2& corner = corners[k];
-            m.positions[base + k] = corner.y < 0.0f ? tail : p.position;
-            m.normals[base + k] = trail;      // the axis a streak lies along (none: a round billboard)
-            m.uvs[base + k] = corner * half;  // the corner's offset across and along, in view space
-            m.colors[base + k] = c;
+            positions[base + k] = corner.y < 0.0f ? tail : p.position;
+            if (writeAxes) axes[base + k] = trail;  // the axis a streak lies along (none: a billboard)
+            offsets[base + k] = corner * half;      // the corner's offset across and along, in view space
+            colors[base + k] = c;
         }
-        const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-        std::copy(std::begin(quad), std::end(quad), m.indices.begin() + static_cast<std::ptrdiff_t>(6 * i));
     }
     m.SetBounds(Bounds::FromMinMax(lo, hi));
 }

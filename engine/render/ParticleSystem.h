@@ -129,6 +129,10 @@ class ParticleSystem : public Renderer {
     bool emitting_ = false;
     std::minstd_rand random_{12345u};
     std::unique_ptr<Mesh> mesh_;
+    // The quads' indices follow from their number alone: those of the quads the mesh kept stay written.
+    std::size_t indexedQuads_ = 0;
+    // Whether the mesh's normals hold streak axes; a billboard's are all zero and need no writing.
+    bool axesWritten_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -33,6 +34,9 @@ void TrailRenderer::ReserveForSettings() {
     const auto points = static_cast<std::size_t>(std::max(time, 0.0f) * kFramesPerSecond) + 2;
     points_.reserve(points);
     mesh_->Reserve(2 * points, 6 * points);
+    // The settings' copies, made now, so that taking them at the first rebuild allocates nothing.
+    shape_.widthCurve = widthCurve;
+    shape_.colorGradient = colorGradient;
 }
 
 void TrailRenderer::Awake() {
@@ -45,37 +49,67 @@ void TrailRenderer::LateUpdate() {
 
 void TrailRenderer::RebuildMesh() {
     Mesh& m = *mesh_;
-    m.Clear();
     const std::size_t n = points_.size();
     if (n < 2) {
+        if (!m.positions.empty()) m.Clear();
+        shape_.points = 0;
         m.SetBounds(Bounds{});
         return;
     }
+    m.MarkChanged();
+    if (n != shape_.points || widthMultiplier != shape_.widthMultiplier || widthCurve != shape_.widthCurve ||
+        colorGradient != shape_.colorGradient)
+        WriteShape(n);
+    // Points come only at the head and go only at the tail: the axes of the points next to either end are the
+    // only ones that can have changed.
+    Aim(0);
+    Aim(n - 2);
+    Aim(n - 1);
+    // Every element of these is written below, so they are resized rather than cleared and filled twice.
+    m.positions.resize(2 * n);
+    m.normals.resize(2 * n);
     Vector3 lo = points_.front().position, hi = lo;
     for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = n - 1 - k;  // head first
-        const Vector3 here = points_[i].position;
-        lo = glm::min(lo, here);
-        hi = glm::max(hi, here);
-        const float along = static_cast<float>(k) / static_cast<float>(n - 1);
-        const Vector3 prev = points_[i > 0 ? i - 1 : i].position;
-        const Vector3 next = points_[i + 1 < n ? i + 1 : i].position;
-        const Vector3 tangent = next - prev;
-        const Vector3 axis = glm::length(tangent) > 0.0f ? glm::normalize(tangent) : Vector3{0, 0, 1};
-        const float half = 0.5f * widthCurve.Evaluate(along) * widthMultiplier;
-        const Color color = colorGradient.Evaluate(along);
-        for (const float side : {-1.0f, 1.0f}) {
-            m.positions.push_back(here);
-            m.normals.push_back(axis);
-            m.uvs.push_back({along, side * half});  // the shader offsets by v across the view
-            m.colors.push_back(color);
-        }
-        if (k > 0) {
-            const auto b = static_cast<std::uint32_t>(2 * k);
-            m.indices.insert(m.indices.end(), {b - 2, b - 1, b + 1, b - 2, b + 1, b});
-        }
+        const Point& point = points_[n - 1 - k];  // head first
+        lo = glm::min(lo, point.position);
+        hi = glm::max(hi, point.position);
+        m.positions[2 * k] = m.positions[2 * k + 1] = point.position;
+        m.normals[2 * k] = m.normals[2 * k + 1] = point.axis;
     }
     m.SetBounds(Bounds::FromMinMax(lo, hi));
+}
+
+void TrailRenderer::Aim(std::size_t point) {
+    const std::size_t n = points_.size();
+    const Vector3 prev = points_[point > 0 ? point - 1 : point].position;
+    const Vector3 next = points_[point + 1 < n ? point + 1 : point].position;
+    const Vector3 tangent = next - prev;
+    points_[point].axis = glm::length(tangent) > 0.0f ? glm::normalize(tangent) : Vector3{0, 0, 1};
+}
+
+void TrailRenderer::WriteShape(std::size_t points) {
+    Mesh& m = *mesh_;
+    m.uvs.resize(2 * points);
+    m.colors.resize(2 * points);
+    m.indices.resize(6 * (points - 1));
+    for (std::size_t k = 0; k < points; ++k) {
+        const float along = static_cast<float>(k) / static_cast<float>(points - 1);
+        const float half = 0.5f * widthCurve.Evaluate(along) * widthMultiplier;
+        const Color color = colorGradient.Evaluate(along);
+        m.uvs[2 * k] = {along, -half};  // the shader offsets by v across the view
+        m.uvs[2 * k + 1] = {along, half};
+        m.colors[2 * k] = m.colors[2 * k + 1] = color;
+        if (k > 0) {
+            const auto b = static_cast<std::uint32_t>(2 * k);
+            const std::uint32_t quad[6] = {b - 2, b - 1, b + 1, b - 2, b + 1, b};
+            std::copy(std::begin(quad), std::end(quad),
+                      m.indices.begin() + static_cast<std::ptrdiff_t>(6 * (k - 1)));
+        }
+    }
+    shape_.points = points;
+    shape_.widthMultiplier = widthMultiplier;
+    shape_.widthCurve = widthCurve;
+    shape_.colorGradient = colorGradient;
 }
 
 void TrailRenderer::CollectDraws(std::vector<DrawItem>& out) const {

@@ -49,11 +49,25 @@ class TrailRenderer : public Renderer {
     struct Point {
         Vector3 position;
         float born;
+        // The way the trail runs through the point: from the point before it to the one after (the point
+        // itself at an end), normalised. It changes only when a neighbour comes or goes, at the trail's ends.
+        Vector3 axis{0.0f, 0.0f, 1.0f};
+    };
+    // What the mesh's widths, colours and triangles were written for: they follow from the number of points
+    // and these settings alone, so while those stay the same a rebuild moves the vertices and nothing else.
+    struct Shape {
+        std::size_t points = 0;  // 0: nothing written
+        float widthMultiplier = 0.0f;
+        Curve widthCurve;
+        Gradient colorGradient;
     };
     void RebuildMesh();
+    void WriteShape(std::size_t points);
+    void Aim(std::size_t point);
 
     std::vector<Point> points_;  // oldest first
     std::unique_ptr<Mesh> mesh_;
+    Shape shape_;
 };
 
 }  // namespace engine

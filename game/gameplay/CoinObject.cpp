@@ -1,10 +1,10 @@
 #include "game/gameplay/CoinObject.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Euler.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/VibrationController.h"
@@ -17,11 +17,7 @@
 namespace game {
 
 void CoinObject::OnEnable() {
-    if (stoppedAt_ >= 0.0f && coinBodyTransform) {
-        const float y = coinBodyTransform->localEulerAngles().y;
-        const float spun = rotateSpeed * (engine::Time::time() - stoppedAt_);
-        coinBodyTransform->SetLocalEulerAngles({0.0f, std::fmod(y + spun, 360.0f), 0.0f});
-    }
+    if (stoppedAt_ >= 0.0f) Spin(rotateSpeed * (engine::Time::time() - stoppedAt_));
     stoppedAt_ = -1.0f;
 }
 
@@ -30,9 +26,16 @@ void CoinObject::OnDisable() {
 }
 
 void CoinObject::LateUpdate() {
+    Spin(rotateSpeed * engine::Time::deltaTime());
+}
+
+void CoinObject::Spin(float degrees) {
     if (!coinBodyTransform) return;
-    const float y = coinBodyTransform->localEulerAngles().y;
-    coinBodyTransform->SetLocalEulerAngles({0.0f, y + rotateSpeed * engine::Time::deltaTime(), 0.0f});
+    engine::Transform& body = *coinBodyTransform;
+    if (body.localRotation() != spun_) angle_ = body.localEulerAngles().y;
+    angle_ = engine::Mathf::Repeat(angle_ + degrees, 360.0f);
+    body.SetLocalRotation(engine::AngleAxis(angle_, engine::Vectors::up));
+    spun_ = body.localRotation();
 }
 
 void CoinObject::OnTriggerEnter(engine::Collider& other) {

@@ -35,7 +35,14 @@ class CoinObject : public engine::Component {
     void OnTriggerEnter(engine::Collider& other) override;
 
   private:
+    // Turns the body on by `degrees` about its up axis, from where it stands.
+    void Spin(float degrees);
+
     float stoppedAt_ = -1.0f;  // game time it was switched off, while it is off
+    // The spin's angle in [0, 360) and the rotation it gave the body: the angle is read back from the body
+    // only when something else has turned it since.
+    float angle_ = 0.0f;
+    engine::Quaternion spun_{0.0f, 0.0f, 0.0f, 0.0f};  // no rotation: none given yet
 };
 
 }  // namespace game

@@ -8,6 +8,24 @@
 
 namespace game {
 
+namespace {
+
+// The sine and cosine of a half angle, kept for the last one asked: obstacles that began turning together at
+// one rate stand at the same angle in a step and ask for it one after another.
+struct HalfTurn {
+    double half = 0.0;
+    float sin = 0.0f;
+    float cos = 1.0f;
+};
+const HalfTurn& SinCos(double half) {
+    thread_local HalfTurn last;
+    if (half != last.half)
+        last = {half, static_cast<float>(std::sin(half)), static_cast<float>(std::cos(half))};
+    return last;
+}
+
+}  // namespace
+
 void MoveBarrier::Awake() {
     poseStep_ = engine::Time::fixedStepCount();
     Begin();
@@ -40,10 +58,8 @@ void MoveBarrier::TurnToNow() {
     const engine::Vector3 weights = customDirection ? direction : weights_;
     if (speedRotate != speed_ || customDirection != custom_ || weights != weights_) Begin();
     poseStep_ = engine::Time::fixedStepCount();
-    const double half = halfAngle_ * static_cast<double>(poseStep_ - startStep_);
-    const auto s = static_cast<float>(std::sin(half));
-    const engine::Quaternion turned(static_cast<float>(std::cos(half)), axis_.x * s, axis_.y * s,
-                                    axis_.z * s);
+    const HalfTurn& turn = SinCos(halfAngle_ * static_cast<double>(poseStep_ - startStep_));
+    const engine::Quaternion turned(turn.cos, axis_.x * turn.sin, axis_.y * turn.sin, axis_.z * turn.sin);
     transform().SetLocalRotation(start_ * turned);
 }
 

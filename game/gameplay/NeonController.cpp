@@ -17,10 +17,13 @@ void NeonController::StartAnimation() {
     startTime_ = engine::Time::time();
     preMesh = nullptr;
     lampMaterials_.clear();
+    shown_.clear();
+    shownProperty_ = colorString;
     for (const engine::Ref<engine::MeshRenderer>& lamp : neons) {
         if (!lamp) continue;
         lampMaterials_.emplace_back(std::make_unique<OwnedMaterial>(*lamp, 0, *this))
             ->SetColor(colorString, colorDisable);
+        shown_.push_back(colorDisable);
         preMesh = lamp;
     }
 }
@@ -55,8 +58,14 @@ void NeonController::Update() {
     const float pass = PassDuration();
     if (pass <= 0.0f) return;
     const float seconds = std::fmod(std::max(engine::Time::time() - startTime_, 0.0f), pass);
-    for (std::size_t i = 0; i < lampMaterials_.size(); ++i)
-        lampMaterials_[i]->SetColor(colorString, LampColor(i, seconds));
+    const bool sameProperty = colorString == shownProperty_;
+    if (!sameProperty) shownProperty_ = colorString;
+    for (std::size_t i = 0; i < lampMaterials_.size(); ++i) {
+        const engine::Color color = LampColor(i, seconds);
+        if (sameProperty && color == shown_[i]) continue;
+        lampMaterials_[i]->SetColor(colorString, color);
+        shown_[i] = color;
+    }
 }
 
 }  // namespace game

@@ -51,6 +51,10 @@ class NeonController : public engine::Component {
 
     // One per lamp that exists, in chase order.
     std::vector<std::unique_ptr<OwnedMaterial>> lampMaterials_;
+    // The colour each lamp was last given, and the property it went to: most lamps stand dark for most of a
+    // pass, and a lamp is set again only when its colour or the property changes.
+    std::vector<engine::Color> shown_;
+    std::string shownProperty_;
     float startTime_ = 0.0f;
 };
 

@@ -29,6 +29,21 @@ TEST(Material, NamedPropertiesReadBackAndMissingOnesReadAsZero) {
     EXPECT_EQ(m.color(), engine::Color::White());
 }
 
+TEST(Material, TheMainColourReadsWhatItsNameWasSetToOnEveryShaderAndCopy) {
+    for (const ShaderKind kind : {ShaderKind::Standard, ShaderKind::Neon, ShaderKind::Unlit,
+                                  ShaderKind::Particle, ShaderKind::Trail}) {
+        Material m(kind);
+        m.SetColor("_Glow", {0, 1, 0, 1});
+        m.SetColor("_Color", {0.25f, 0.5f, 0.75f, 1});
+        EXPECT_EQ(m.color(), engine::Color(0.25f, 0.5f, 0.75f, 1)) << static_cast<int>(kind);
+        const auto copy = m.Instantiate();
+        copy->SetColor(engine::Color(1, 0, 1, 1));
+        EXPECT_EQ(copy->GetColor("_Color"), engine::Color(1, 0, 1, 1)) << static_cast<int>(kind);
+        EXPECT_EQ(copy->color(), engine::Color(1, 0, 1, 1)) << static_cast<int>(kind);
+        EXPECT_EQ(m.color(), engine::Color(0.25f, 0.5f, 0.75f, 1)) << static_cast<int>(kind);
+    }
+}
+
 TEST(Material, CopiesKeepOneBatchKeyUntilOneChangesMoreThanItsMainColour) {
     Material source(ShaderKind::Neon);
     const auto a = source.Instantiate();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -139,6 +142,38 @@ TEST_F(Particles, AStreakTrailsItsSpeedTimesTheScaleBehindAndABillboardHasOnePoi
     }
 }
 
+TEST_F(Particles, TheMeshKeepsWholeQuadsAndZeroAxesAsParticlesDieAndComeAndTheModeChanges) {
+    ps.main.startLifetime = {0.1f, 1.0f};
+    ps.main.startSpeed = 3.0f;
+    ps.renderer.velocityScale = 0.5f;
+    ps.SetSharedMaterial(std::make_shared<engine::Material>(engine::ShaderKind::Particle));
+    ps.SetSeed(7);
+    ps.Play();
+    for (const auto mode : {engine::ParticleRenderMode::Stretch, engine::ParticleRenderMode::Billboard}) {
+        ps.renderer.renderMode = mode;
+        for (int step = 0; step < 60; ++step) {
+            if (step % 7 == 0) ps.Emit(3);
+            ps.Simulate(0.05f);
+            std::vector<engine::DrawItem> items;
+            ps.CollectDraws(items);
+            ASSERT_EQ(items.size(), 1u);
+            const engine::Mesh& m = *items[0].mesh;
+            const auto quads = static_cast<std::uint32_t>(ps.particleCount());
+            ASSERT_EQ(m.indices.size(), 6u * quads);
+            for (std::uint32_t q = 0; q < quads; ++q) {
+                const std::uint32_t b = 4 * q;
+                const std::vector<std::uint32_t> want{b, b + 1, b + 2, b, b + 2, b + 3};
+                ASSERT_TRUE(std::equal(want.begin(), want.end(), m.indices.begin() + 6 * q))
+                    << step << " " << q;
+                const bool streak = mode == engine::ParticleRenderMode::Stretch;
+                EXPECT_EQ(m.normals[b] == engine::Vector3(0.0f), !streak) << step << " " << q;
+                EXPECT_NEAR(glm::length(m.normals[b] - (m.positions[b + 1] - m.positions[b])), 0.0f, 1e-5f)
+                    << step << " " << q;
+            }
+        }
+    }
+}
+
 struct Trails : testing::Test {
     engine::Scene scene;
     engine::GameObject& object = scene.CreateGameObject("rider");
@@ -173,6 +208,53 @@ TEST_F(Trails, PointsComeOnlyWhileEmittingAndAfterMovingFarEnough) {
     trail.emitting = true;
     MoveTo(6, 0.3f);
     EXPECT_EQ(trail.positionCount(), 2);
+}
+
+// The vertices against the settings: head first, two per point, each pair's width and colour at its place
+// along the trail.
+void ExpectTrailMesh(const engine::TrailRenderer& trail) {
+    std::vector<engine::DrawItem> items;
+    trail.CollectDraws(items);
+    ASSERT_EQ(items.size(), 1u);
+    const engine::Mesh& m = *items[0].mesh;
+    const auto n = static_cast<std::size_t>(trail.positionCount());
+    ASSERT_EQ(m.positions.size(), 2 * n);
+    ASSERT_EQ(m.uvs.size(), 2 * n);
+    ASSERT_EQ(m.colors.size(), 2 * n);
+    ASSERT_EQ(m.indices.size(), 6 * (n - 1));
+    for (std::size_t k = 0; k < n; ++k) {
+        const float along = static_cast<float>(k) / static_cast<float>(n - 1);
+        const float half = 0.5f * trail.widthCurve.Evaluate(along) * trail.widthMultiplier;
+        EXPECT_EQ(m.positions[2 * k], trail.GetPosition(static_cast<int>(n - 1 - k))) << k;
+        EXPECT_EQ(m.uvs[2 * k], engine::Vector2(along, -half)) << k;
+        EXPECT_EQ(m.uvs[2 * k + 1], engine::Vector2(along, half)) << k;
+        EXPECT_EQ(m.colors[2 * k + 1], trail.colorGradient.Evaluate(along)) << k;
+        const int i = static_cast<int>(n - 1 - k);
+        const engine::Vector3 way = trail.GetPosition(std::min(i + 1, static_cast<int>(n) - 1)) -
+                                    trail.GetPosition(std::max(i - 1, 0));
+        EXPECT_EQ(m.normals[2 * k + 1], glm::normalize(way)) << k;
+    }
+    EXPECT_EQ(*std::max_element(m.indices.begin(), m.indices.end()), 2 * n - 1);
+}
+
+TEST_F(Trails, TheMeshFollowsThePointsAndAChangedWidthOrColourWhileTheirNumberStaysTheSame) {
+    trail.SetSharedMaterial(std::make_shared<engine::Material>(engine::ShaderKind::Trail));
+    trail.time = 0.25f;
+    trail.widthCurve = engine::Curve({{0.0f, 1.0f}, {1.0f, 0.0f}});
+    trail.colorGradient = engine::Gradient(engine::Color::White(), engine::Color::Clear());
+    for (int frame = 0; frame < 40; ++frame) {
+        // Each setting changes while the trail holds three points, one coming and one going each frame.
+        if (frame == 20) trail.widthMultiplier = 3.0f;
+        if (frame == 25) trail.widthCurve = engine::Curve({{0.0f, 0.5f}, {1.0f, 2.0f}});
+        if (frame == 30)
+            trail.colorGradient = engine::Gradient(engine::Color::Black(), engine::Color::White());
+        const auto f = static_cast<float>(frame);
+        object.transform().SetPosition({std::sin(f), 0.0f, f});  // a winding path: each point's axis differs
+        trail.Advance(0.1f * f);
+        if (frame < 2) continue;
+        ASSERT_EQ(trail.positionCount(), 3);
+        ExpectTrailMesh(trail);
+    }
 }
 
 }  // namespace

@@ -93,6 +93,17 @@ TEST_F(CoinObjectTest, TheBodySpinsAboutItsUpAxisAndStaysUpright) {
     }
 }
 
+TEST_F(CoinObjectTest, ABodyTurnedByOtherCodeSpinsOnFromWhereItWasTurnedTo) {
+    game::CoinObject& coin = Coin({0, 0, 0}, 90.0f);
+    Frames(50);
+    EXPECT_NEAR(coin.coinBodyTransform->localEulerAngles().y, 90.0f, 0.05f);
+    coin.coinBodyTransform->SetLocalEulerAngles({0, 200, 0});
+    Frames(50);
+    EXPECT_NEAR(coin.coinBodyTransform->localEulerAngles().y, 290.0f, 0.05f);
+    Frames(50);  // on through 360
+    EXPECT_NEAR(coin.coinBodyTransform->localEulerAngles().y, 20.0f, 0.05f);
+}
+
 TEST_F(CoinObjectTest, ACoinSwitchedOffAndOnAgainTurnsOnToWhereItWouldHaveSpun) {
     game::CoinObject& steady = Coin({0, 0, 0}, 90.0f);
     game::CoinObject& resting = Coin({5, 0, 0}, 90.0f);

@@ -106,3 +106,13 @@ TEST_F(NeonControllerTest, AStripSwitchedOffAndOnAgainShowsTheChaseWhereItWouldB
     for (std::size_t i = 0; i < running.neons.size(); ++i)
         EXPECT_EQ(paused.neons[i]->material().color(), running.neons[i]->material().color()) << i;
 }
+
+TEST_F(NeonControllerTest, AnotherColourPropertyGetsEveryLampsColourInTheNextFrame) {
+    game::NeonController& neon = Strip(3, 0.3f, 0.3f);
+    Frames(15, 0.01f);  // the first lamp halfway lit, the others dark since the start
+    neon.colorString = "_EmissionColor";
+    Frames(1, 0.01f);
+    EXPECT_NEAR(neon.neons[0]->material().GetColor("_EmissionColor").r, Lighting(0.16f / 0.3f), 2e-3f);
+    for (std::size_t i = 1; i < neon.neons.size(); ++i)
+        EXPECT_EQ(neon.neons[i]->material().GetColor("_EmissionColor"), kDark) << i;
+}
