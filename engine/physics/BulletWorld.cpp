@@ -769,12 +769,18 @@ void BulletWorld::SweepPart(const Entry& entry, const Part& part, const btTransf
                             const btTransform& to) {
     struct Hits : btCollisionWorld::ConvexResultCallback {
         const Entry* self = nullptr;
-        bool trigger = false;
+        const Part* moving = nullptr;
+        const TriggerPairs* pairsSoFar = nullptr;
         std::vector<std::pair<const btCollisionObject*, int>>* found = nullptr;
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             const auto* e = static_cast<const Entry*>(o->getUserPointer());
-            return e && e != self && (trigger || IsTrigger(*o));
+            if (!e || e == self || !(moving->trigger || IsTrigger(*o))) return false;
+            // An object of one part that touches the moving part at the step's end already pairs with it:
+            // the cast (the costly part of a sweep) could add nothing.
+            const bool onePart = o->getUserIndex() != kBodyIndex || e->solidCount == 1;
+            const Part* other = onePart ? e->PartOf(*o, 0) : nullptr;
+            return !other || !pairsSoFar->Has(*moving->collider, *other->collider);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
             found->emplace_back(r.m_hitCollisionObject,
@@ -783,7 +789,8 @@ void BulletWorld::SweepPart(const Entry& entry, const Part& part, const btTransf
         }
     } hits;
     hits.self = &entry;
-    hits.trigger = part.trigger;
+    hits.moving = &part;
+    hits.pairsSoFar = &pairs_;
     sweepHits_.clear();
     hits.found = &sweepHits_;
     world_->convexSweepTest(part.shape.get(), from, to, hits, 0.0f);

@@ -28,6 +28,12 @@ void TriggerPairs::Add(Collider& a, Collider& b) {
     }
 }
 
+bool TriggerPairs::Has(const Collider& a, const Collider& b) const {
+    const Key key = std::minmax(a.GetInstanceID(), b.GetInstanceID());
+    // A step finds a handful of pairs: a scan of them, unsorted until Finish.
+    return std::any_of(current_.begin(), current_.end(), [&key](const Candidate& c) { return c.key == key; });
+}
+
 const std::vector<TriggerPairs::Pair>& TriggerPairs::Finish() {
     std::sort(current_.begin(), current_.end(),
               [](const Candidate& x, const Candidate& y) { return x.key < y.key; });

@@ -29,6 +29,8 @@ class TriggerPairs {
     TriggerPairs();
     void Begin();
     void Add(Collider& a, Collider& b);
+    // Whether the pair was added since Begin.
+    bool Has(const Collider& a, const Collider& b) const;
     const std::vector<Pair>& Finish();
 
     // The collider left the world: its pairs are separated, and overlap again means enter again.
