@@ -14,6 +14,7 @@ namespace engine {
 
 void Transform::Changed() {
     OnTransformChanged();
+    localDirty_ = true;
     worldDirty_ = true;
     rotationDirty_ = true;
     for (Transform* child : children_) child->MarkDirty();
@@ -57,12 +58,15 @@ Matrix4 ComposeAffine(const Matrix4& parent, const Matrix4& local) {
 
 void Transform::UpdateWorld() const {
     if (!worldDirty_) return;
-    const Matrix4 local = ComposeLocal(localPosition_, localRotation_, localScale_);
+    if (localDirty_) {
+        local_ = ComposeLocal(localPosition_, localRotation_, localScale_);
+        localDirty_ = false;
+    }
     if (parent_) {
         parent_->UpdateWorld();
-        localToWorld_ = ComposeAffine(parent_->localToWorld_, local);
+        localToWorld_ = ComposeAffine(parent_->localToWorld_, local_);
     } else {
-        localToWorld_ = local;
+        localToWorld_ = local_;
     }
     worldDirty_ = false;
 }

@@ -88,6 +88,9 @@ class Transform : public Component {
 
     mutable bool worldDirty_ = true;
     mutable bool rotationDirty_ = true;
+    // The local pose as a matrix, kept while only an ancestor moves (a turning obstacle's parts).
+    mutable bool localDirty_ = true;
+    mutable Matrix4 local_{1.0f};
     mutable Matrix4 localToWorld_{1.0f};
     mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vector3 worldScale_{1.0f};
