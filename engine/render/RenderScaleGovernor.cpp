@@ -36,30 +36,34 @@ double RenderScaleGovernor::Window::AverageFrameSeconds() const {
 
 float RenderScaleGovernor::LoweredScale(float scale, double averageFrameSeconds) {
     const double ratio = averageFrameSeconds > kRefreshSeconds ? kRefreshSeconds / averageFrameSeconds : 1.0;
-    const double step = std::clamp(std::sqrt(ratio), 0.7, 0.95);
+    const double step = std::clamp(ratio, 0.7, 0.95);
     return std::max(RenderSettings::kMinRenderScale, static_cast<float>(scale * step));
 }
 
 RenderScaleGovernor::State RenderScaleGovernor::Next(State state, int missed, double averageFrameSeconds) {
     if (state.holdWindows > 0) --state.holdWindows;
+    const int recent = state.lastMissed + missed;
+    state.lastMissed = missed;
     const bool probing = state.probeWindows > 0;
     if (probing && missed > 0) {
         // The raise did not hold: back to the scale that did, and no raise above it for a while.
         state.scale = state.ceiling = state.raisedFrom;
-        state.holdWindows = std::min(kHoldWindows << std::min(state.undoneRaises, 30), kMaxHoldWindows);
+        state.holdWindows = std::min(kHoldWindows << std::min(state.undoneRaises, 8), kMaxHoldWindows);
         ++state.undoneRaises;
         state.probeWindows = 0;
         state.raisedFrom = 0.0f;
         state.cleanWindows = 0;
+        state.lastMissed = 0;
         return state;
     }
     if (probing && --state.probeWindows == 0) {  // the raise stays
         state.raisedFrom = 0.0f;
         state.undoneRaises = 0;
     }
-    if (missed > kMissBudget) {
+    if (recent > kMissBudget) {
         state.scale = LoweredScale(state.scale, averageFrameSeconds);
         state.cleanWindows = 0;
+        state.lastMissed = 0;
         return state;
     }
     if (missed > 0) {

@@ -56,6 +56,11 @@ TEST(RenderScaleGovernor, LowersOnMissesRaisesAfterCleanWindowsAndHoldsBelowAnUn
     };
     constexpr Windows kOneMiss{1, 1, 61.0 / 60.0};
     const auto clean = [](int count) { return Windows{count, 0, 1.0}; };
+    const auto repeat = [](std::vector<Windows> pattern, int times) {
+        std::vector<Windows> windows;
+        for (int i = 0; i < times; ++i) windows.insert(windows.end(), pattern.begin(), pattern.end());
+        return windows;
+    };
     struct Case {
         const char* what;
         float scale;
@@ -63,9 +68,10 @@ TEST(RenderScaleGovernor, LowersOnMissesRaisesAfterCleanWindowsAndHoldsBelowAnUn
         float expected;
     } cases[] = {
         {"steady on target at the full scale", 1.0f, {clean(100)}, 1.0f},
-        {"an occasional miss neither lowers nor raises", 0.6f, {{50, 1, 61.0 / 60.0}}, 0.6f},
-        {"two misses lower by a twentieth", 1.0f, {{1, 2, 62.0 / 60.0}}, 0.95f},
-        {"slow frames lower by the square root", 1.0f, {{1, 12, 1.25}}, 0.894f},
+        {"a miss every other window neither lowers nor raises", 0.6f, repeat({kOneMiss, clean(1)}, 25), 0.6f},
+        {"a miss in each of two windows lowers by a twentieth", 1.0f, {kOneMiss, kOneMiss}, 0.95f},
+        {"and so do two in one", 1.0f, {{1, 2, 62.0 / 60.0}}, 0.95f},
+        {"slow frames lower by the shortfall", 1.0f, {{1, 12, 1.25}}, 0.8f},
         {"at most to 0.7 in one step", 1.0f, {{1, 45, 4.0}}, 0.7f},
         {"never below the floor", 0.3f, {{30, 45, 4.0}}, kFloor},
         {"three clean windows do not raise yet", 0.5f, {clean(3)}, 0.5f},
