@@ -36,7 +36,7 @@ double RenderScaleGovernor::Window::AverageFrameSeconds() const {
 
 float RenderScaleGovernor::LoweredScale(float scale, double averageFrameSeconds) {
     const double ratio = averageFrameSeconds > kRefreshSeconds ? kRefreshSeconds / averageFrameSeconds : 1.0;
-    const double step = std::clamp(ratio, 0.7, 0.95);
+    const double step = std::clamp(ratio, 0.7, 0.9);
     return std::max(RenderSettings::kMinRenderScale, static_cast<float>(scale * step));
 }
 

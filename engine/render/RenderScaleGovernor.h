@@ -61,7 +61,7 @@ class RenderScaleGovernor final : public Component {
     // The state after a window with `missed` refreshes missed and frames of `averageFrameSeconds`.
     static State Next(State state, int missed, double averageFrameSeconds);
     // The scale lowered after frames of `averageFrameSeconds`: by the shortfall (the refresh over the
-    // average), by at least a twentieth and at most to 0.7 of `scale` in one step, and never below
+    // average), by at least a tenth and at most to 0.7 of `scale` in one step, and never below
     // RenderSettings::kMinRenderScale. Only the 3D scene's share of a frame follows its pixel count (the
     // square of the scale); the UI and the picture's scaling up are drawn at full resolution, so the
     // shortfall itself, not its square root, is the step that reaches the refresh in a window or two.

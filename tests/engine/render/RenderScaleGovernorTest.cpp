@@ -69,8 +69,8 @@ TEST(RenderScaleGovernor, LowersOnMissesRaisesAfterCleanWindowsAndHoldsBelowAnUn
     } cases[] = {
         {"steady on target at the full scale", 1.0f, {clean(100)}, 1.0f},
         {"a miss every other window neither lowers nor raises", 0.6f, repeat({kOneMiss, clean(1)}, 25), 0.6f},
-        {"a miss in each of two windows lowers by a twentieth", 1.0f, {kOneMiss, kOneMiss}, 0.95f},
-        {"and so do two in one", 1.0f, {{1, 2, 62.0 / 60.0}}, 0.95f},
+        {"a miss in each of two windows lowers by a tenth", 1.0f, {kOneMiss, kOneMiss}, 0.9f},
+        {"and so do two in one", 1.0f, {{1, 2, 62.0 / 60.0}}, 0.9f},
         {"slow frames lower by the shortfall", 1.0f, {{1, 12, 1.25}}, 0.8f},
         {"at most to 0.7 in one step", 1.0f, {{1, 45, 4.0}}, 0.7f},
         {"never below the floor", 0.3f, {{30, 45, 4.0}}, kFloor},
