@@ -31,7 +31,8 @@ class RenderScaleChoice {
     // Puts the choice in the preferences (kept durably by the next Prefs::Save).
     void Store() const;
     // Makes it the renderer's: a fixed scale at once; automatic from the full scale when it was fixed
-    // before (the governor only lowers it), else from where the governor has it.
+    // before (lowering to what holds is quicker than raising in small steps), else from where the governor
+    // has it.
     void Apply() const;
 
   private:

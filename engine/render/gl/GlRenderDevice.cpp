@@ -98,10 +98,9 @@ bool GlRenderDevice::Init() {
     bright_ = std::make_unique<gl::GlProgram>(api_, header, gl::BrightPass(), "bright");
     blur_ = std::make_unique<gl::GlProgram>(api_, header, gl::BlurPass(), "blur");
     composite_ = std::make_unique<gl::GlProgram>(api_, header, gl::CompositePass(), "composite");
-    compositeExact_ = std::make_unique<gl::GlProgram>(api_, header + "#define EXACT\n", gl::CompositePass(),
-                                                      "composite exact");
+    upscale_ = std::make_unique<gl::GlProgram>(api_, header, gl::UpscalePass(), "upscale");
     if (!(gradient_->valid() && bright_->valid() && blur_->valid() && composite_->valid() &&
-          compositeExact_->valid()))
+          upscale_->valid()))
         return false;
 
     api_.GenVertexArrays(1, &emptyVao_);
@@ -167,6 +166,7 @@ GlRenderDevice::~GlRenderDevice() {
     FreeTarget(scene_);
     FreeTarget(bloomA_);
     FreeTarget(bloomB_);
+    FreeTarget(composed_);
     if (emptyVao_) api_.DeleteVertexArrays(1, &emptyVao_);
     if (instanceBuffer_) api_.DeleteBuffers(1, &instanceBuffer_);
     if (whiteTexture_) api_.DeleteTextures(1, &whiteTexture_);
@@ -224,6 +224,11 @@ void GlRenderDevice::SizeTargets() {
     const int bw = std::max(w / kBloomDivisor, 1), bh = std::max(h / kBloomDivisor, 1);
     MakeTarget(bloomA_, bw, bh, false);
     MakeTarget(bloomB_, bw, bh, false);
+    if (w == width_ && h == height_) {
+        FreeTarget(composed_);
+    } else {
+        MakeTarget(composed_, w, h, false);
+    }
 }
 
 void GlRenderDevice::ReleaseDestroyed() {
@@ -604,19 +609,26 @@ void GlRenderDevice::Bloom() {
 void GlRenderDevice::EndFrame() {
     const bool bloom = lighting_.settings.bloom;
     if (bloom) Bloom();
-    // At the full render scale each pixel reads its own scene texel; scaled down, the scene is filtered up.
-    const bool exact = scene_.width == width_ && scene_.height == height_;
-    const gl::GlProgram& composite = exact ? *compositeExact_ : *composite_;
-    api_.UseProgram(composite.id());
+    // The scene and its bloom are composed at the scene's size: into the drawable at the full render scale;
+    // below it into composed_, which one filtered pass scales up. At full resolution a pixel then reads one
+    // texture, not two: a software renderer's frame at a quarter scale took about a tenth less.
+    const bool scaled = composed_.framebuffer != 0;
+    api_.UseProgram(composite_->id());
     api_.ActiveTexture(GL_TEXTURE0);
     api_.BindTexture(GL_TEXTURE_2D, scene_.color);
     api_.ActiveTexture(GL_TEXTURE1);
     api_.BindTexture(GL_TEXTURE_2D, bloom ? bloomA_.color : blackTexture_);
-    api_.Uniform1i(composite.Location("uScene"), 0);
-    api_.Uniform1i(composite.Location("uBloom"), 1);
-    api_.Uniform1f(composite.Location("uBloomIntensity"), bloom ? lighting_.settings.bloomIntensity : 0.0f);
-    FullScreenPass(nullptr, width_, height_);
+    api_.Uniform1i(composite_->Location("uScene"), 0);
+    api_.Uniform1i(composite_->Location("uBloom"), 1);
+    api_.Uniform1f(composite_->Location("uBloomIntensity"), bloom ? lighting_.settings.bloomIntensity : 0.0f);
+    FullScreenPass(scaled ? &composed_ : nullptr, scene_.width, scene_.height);
     api_.ActiveTexture(GL_TEXTURE0);
+    if (scaled) {
+        api_.UseProgram(upscale_->id());
+        api_.BindTexture(GL_TEXTURE_2D, composed_.color);
+        api_.Uniform1i(upscale_->Location("uSource"), 0);
+        FullScreenPass(nullptr, width_, height_);
+    }
     drawCalls_ = counting_;
     if (firstFrameEnded_ && variantsWaiting_) variantsWaiting_ = MakeWaitingVariant();
     firstFrameEnded_ = true;

@@ -91,7 +91,8 @@ class GlRenderDevice final : public GlDevice {
     const gl::GlProgram& Variant(Programs& programs, unsigned variant);
     // Makes one variant that no draw has needed yet; false when every one is made.
     bool MakeWaitingVariant();
-    // The scene and bloom targets at the drawable's size times the render scale.
+    // The scene and bloom targets at the drawable's size times the render scale, and below the full scale
+    // the composed picture's.
     void SizeTargets();
     void MakeTarget(Target& target, int width, int height, bool withDepth);
     void FreeTarget(Target& target);
@@ -120,9 +121,10 @@ class GlRenderDevice final : public GlDevice {
     std::array<Programs, static_cast<std::size_t>(ShaderKind::Count)> programs_;
     // Skinned meshes: lit like Standard, or glowing like Neon.
     Programs skinnedStandard_, skinnedNeon_;
-    // The composite filters the scene up to the drawable; its exact variant fetches texels 1:1.
-    std::unique_ptr<gl::GlProgram> gradient_, bright_, blur_, composite_, compositeExact_;
-    Target scene_, bloomA_, bloomB_;
+    std::unique_ptr<gl::GlProgram> gradient_, bright_, blur_, composite_, upscale_;
+    // composed_: the scene with its bloom at the scene's size, filtered up to the drawable by upscale_
+    // (still unclamped, so a bright edge filters as it did in the scene); made only below the full scale.
+    Target scene_, bloomA_, bloomB_, composed_;
     GLuint emptyVao_ = 0, instanceBuffer_ = 0, whiteTexture_ = 0, blackTexture_ = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::unordered_map<std::uint64_t, GpuTexture> textures_;

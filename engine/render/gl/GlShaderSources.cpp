@@ -327,14 +327,18 @@ const char* kCompositeFragment =
     "in vec2 vUv;\n"
     "out vec4 fragColor;\n"
     "void main() {\n"
-    "#ifdef EXACT\n"
     "    vec3 scene = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;\n"
-    "#else\n"
-    "    vec3 scene = texture(uScene, vUv).rgb;\n"
-    "#endif\n"
     "    vec3 c = scene + texture(uBloom, vUv).rgb * uBloomIntensity;\n"
     "    fragColor = vec4(c, 1.0);\n"
     "}\n";
+
+// The composed picture filtered up to the drawable, still in its own range until written.
+const char* kUpscaleFragment =
+    "precision highp float;\n"
+    "uniform sampler2D uSource;\n"
+    "in vec2 vUv;\n"
+    "out vec4 fragColor;\n"
+    "void main() { fragColor = vec4(texture(uSource, vUv).rgb, 1.0); }\n";
 
 }  // namespace
 
@@ -370,6 +374,9 @@ ShaderSource BlurPass() {
 }
 ShaderSource CompositePass() {
     return {kFullScreenVertex, kCompositeFragment};
+}
+ShaderSource UpscalePass() {
+    return {kFullScreenVertex, kUpscaleFragment};
 }
 
 }  // namespace engine::gl

@@ -24,5 +24,6 @@ ShaderSource GradientPass();
 ShaderSource BrightPass();
 ShaderSource BlurPass();
 ShaderSource CompositePass();
+ShaderSource UpscalePass();
 
 }  // namespace engine::gl

@@ -52,6 +52,13 @@ class Offscreen : public testing::Test {
         EXPECT_TRUE(image.has_value());
         return image.value_or(PixelImage{});
     }
+    // A neon box, bright enough to bloom, in the middle of the frame.
+    void AddGlowingBox(float size = 0.3f) {
+        const auto neon = std::make_shared<Material>(ShaderKind::Neon);
+        neon->SetColor({1, 0.2f, 0.8f, 1});
+        neon->SetFloat("_EmissionStrength", 3.0f);
+        Add(engine::MeshBuilder::Box({size, size, size}), neon, {0, 0, 5});
+    }
     static bool Near(const Color& a, const Color& b, float tolerance = 0.02f) {
         return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
                std::abs(a.b - b.b) <= tolerance;
@@ -209,15 +216,22 @@ TEST_F(Offscreen, AScreenshotHasTheWindowsSizeWithItsTopRowFirst) {
 }
 
 TEST_F(Offscreen, BloomSpreadsEmissiveLightAroundANeonObject) {
-    const auto neon = std::make_shared<Material>(ShaderKind::Neon);
-    neon->SetColor({1, 0.2f, 0.8f, 1});
-    neon->SetFloat("_EmissionStrength", 3.0f);
-    Add(engine::MeshBuilder::Box({0.3f, 0.3f, 0.3f}), neon, {0, 0, 5});
+    AddGlowingBox();
     const Color plain = Frame().GetPixel(45, 70);
     engine::RenderSettings::current().bloom = true;
     const Color glowing = Frame().GetPixel(45, 70);  // beside the box, not on it
     EXPECT_TRUE(Near(plain, kBackground));
     EXPECT_GT(glowing.r, plain.r + 0.05f);
+}
+
+TEST_F(Offscreen, BloomStillGlowsAtAReducedRenderScale) {
+    AddGlowingBox(1.0f);
+    engine::RenderSettings::current().bloom = true;
+    engine::RenderSettings::current().renderScale = 0.5f;
+    const PixelImage half = Frame();
+    const Color beside = half.GetPixel(45, 57), further = half.GetPixel(45, 33);  // above the box
+    EXPECT_GT(beside.r, kBackground.r + 0.1f);
+    EXPECT_GT(beside.r, further.r + 0.05f) << "fading away from the box";
 }
 
 TEST_F(Offscreen, AReducedRenderScaleStillFillsTheWholeFrameScaledUp) {
