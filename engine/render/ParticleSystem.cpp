@@ -223,7 +223,7 @@ void ParticleSystem::CollectDraws(std::vector<DrawItem>& out) const {
     if (particles_.empty() || !sharedMaterial()) return;
     const Matrix4 model =
         main.simulationSpace == SimulationSpace::Local ? transform().localToWorldMatrix() : Matrix4(1.0f);
-    out.push_back(DrawItem{mesh_.get(), 0, sharedMaterial(), model, sortingOrder, false, layer});
+    out.emplace_back(mesh_.get(), 0, sharedMaterial(), model, sortingOrder, false, layer);
 }
 
 }  // namespace engine

@@ -114,7 +114,7 @@ void TrailRenderer::WriteShape(std::size_t points) {
 
 void TrailRenderer::CollectDraws(std::vector<DrawItem>& out) const {
     if (mesh_->indices.empty() || !sharedMaterial()) return;
-    out.push_back(DrawItem{mesh_.get(), 0, sharedMaterial(), Matrix4(1.0f), sortingOrder, false, layer});
+    out.emplace_back(mesh_.get(), 0, sharedMaterial(), Matrix4(1.0f), sortingOrder, false, layer);
 }
 
 }  // namespace engine
